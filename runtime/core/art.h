@@ -1,0 +1,66 @@
+#pragma once
+// The art as data: a symbol library loaded from JSON files under art/.
+//
+// A manifest names the stage size and frame rate, the root symbol, the library sounds and the
+// files that hold the symbols. A symbol is a timeline of frames (numbered from 1) with optional
+// labels, the editor's stop actions, and child placements, each of which exists on a span of
+// the symbol's frames.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+struct Placement {
+  std::string name;           // instance name
+  std::string symbol;         // symbol of the child; empty for a text field
+  int first = 1, last = 1;    // frame span on the parent's timeline, inclusive
+  double x = 0, y = 0;        // position in the parent
+  double w = 0, h = 0;        // size of the area that takes taps and is drawn
+  bool visible = true;
+  std::optional<std::string> text;  // set for a text field
+  double fontSize = 16;
+
+  bool holds(int frame) const { return frame >= first && frame <= last; }
+};
+
+struct Symbol {
+  std::string name;
+  std::string kind;  // what the greybox draws it as: screen, room, hotspot, zoom, button, item, ...
+  int frames = 1;
+  std::vector<std::pair<std::string, int>> labels;  // sorted by frame
+  std::set<int> stops;                               // frames that carry the editor's stop action
+  std::map<int, std::string> images;                 // frame -> picture file, relative to the art dir
+  std::vector<Placement> children;                   // in depth order: later ones are drawn on top
+
+  std::optional<int> frameOf(std::string_view label) const;
+};
+
+struct ArtLibrary {
+  std::filesystem::path dir;
+  int stageWidth = 0, stageHeight = 0;
+  double frameRate = 30;
+  std::string root;
+  std::unordered_map<std::string, Symbol> symbols;
+  std::map<std::string, std::filesystem::path> sounds;  // library sound name -> file
+
+  const Symbol* find(std::string_view name) const;
+};
+
+struct ArtLoad {
+  std::optional<ArtLibrary> art;
+  std::string error;  // names the file, the JSON path and what was expected
+};
+
+// Loads a manifest file and the files it includes.
+ArtLoad loadArt(const std::filesystem::path& manifest);
+// Loads a manifest given as text (fixtures, fuzzing); `file` names it in errors, and included
+// files are looked up relative to `dir`.
+ArtLoad loadArtFromText(std::string_view text, const std::string& file,
+                        const std::filesystem::path& dir = {});
+
+}  // namespace rt

@@ -1,0 +1,501 @@
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "runtime/core/clip_node.h"
+#include "runtime/core/debug.h"
+#include "runtime/core/stage.h"
+
+namespace rt {
+
+// ---------------------------------------------------------------------------------------------
+// Listener
+
+Listener Listener::named(std::string name, std::function<void(const TapEvent&)> fn) {
+  return Listener{std::move(name), std::make_shared<const std::function<void(const TapEvent&)>>(std::move(fn))};
+}
+
+Listener Listener::unique(std::function<void(const TapEvent&)> fn) {
+  static std::atomic<uint64_t> next{1};
+  return Listener{"#" + std::to_string(next++), std::make_shared<const std::function<void(const TapEvent&)>>(std::move(fn))};
+}
+
+// ---------------------------------------------------------------------------------------------
+// ClipNode
+
+ClipNode::ClipNode(Stage& s, const Symbol* sym, const Placement* p, int index)
+    : stage(s), symbol(sym), placement(p), placementIndex(index) {}
+
+std::string ClipNode::path() const {
+  if (!parent) return placement ? name : "/";
+  std::vector<const ClipNode*> chain;
+  for (const ClipNode* n = this; n && n->parent; n = n->parent) chain.push_back(n);
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!out.empty()) out += '/';
+    out += (*it)->name;
+  }
+  return out;
+}
+
+std::string ClipNode::describe() const {
+  std::string out = "'" + path() + "' (frame " + std::to_string(frame);
+  if (symbol) {
+    std::string label;
+    for (const auto& [name, f] : symbol->labels) {
+      if (f <= frame) label = name;
+    }
+    if (!label.empty()) out += ", label " + label;
+  }
+  return out + ")";
+}
+
+void ClipNode::insertChild(std::shared_ptr<ClipNode> child) {
+  child->parent = this;
+  auto pos = std::find_if(children.begin(), children.end(),
+                          [&](const auto& c) { return c->placementIndex > child->placementIndex; });
+  children.insert(pos, std::move(child));
+}
+
+void ClipNode::createChildren() {
+  if (!symbol) return;
+  for (size_t i = 0; i < symbol->children.size(); ++i) {
+    const Placement& p = symbol->children[i];
+    if (p.holds(frame)) insertChild(stage.create(p, static_cast<int>(i)));
+  }
+}
+
+void ClipNode::updateChildren(int oldFrame, int newFrame) {
+  if (!symbol) return;
+  std::vector<std::shared_ptr<ClipNode>> gone;
+  for (const auto& c : children) {
+    if (c->placement && !c->placement->holds(newFrame)) gone.push_back(c);
+  }
+  for (const auto& c : gone) c->detach();
+  for (size_t i = 0; i < symbol->children.size(); ++i) {
+    const Placement& p = symbol->children[i];
+    if (p.holds(newFrame) && !p.holds(oldFrame)) insertChild(stage.create(p, static_cast<int>(i)));
+  }
+}
+
+void ClipNode::jump(int target, bool play) {
+  if (destroyed) return;
+  if (target < 1 || target > frames()) {
+    Debug::artFault(describe() + ": no frame " + std::to_string(target) + " (it has " +
+                    std::to_string(frames()) + ")");
+    return;
+  }
+  if (target == frame) {
+    playing = play && frames() > 1;
+    return;
+  }
+  land(target, play);
+}
+
+void ClipNode::advance() {
+  if (destroyed || frames() < 2) return;
+  land(frame == frames() ? 1 : frame + 1, true);
+}
+
+void ClipNode::land(int target, bool play) {
+  auto self = shared_from_this();
+  const int old = frame;
+  frame = target;
+  pendingDeferred.reset();
+  playing = play && frames() > 1 && !(symbol && symbol->stops.count(target));
+  updateChildren(old, target);
+  if (!destroyed) runHook(target);
+}
+
+void ClipNode::runHook(int f) {
+  auto it = hooks.find(f);
+  if (it == hooks.end() || destroyed) return;
+  auto self = shared_from_this();
+  auto fn = it->second.fn;
+  if (Debug::tracing()) Debug::trace("hook", it->second.name + " on " + describe());
+  (*fn)();
+}
+
+void ClipNode::detach() {
+  auto self = shared_from_this();
+  if (parent) {
+    auto& siblings = parent->children;
+    siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; }),
+                   siblings.end());
+  }
+  markDestroyed();
+}
+
+void ClipNode::markDestroyed() {
+  destroyed = true;
+  parent = nullptr;
+  hooks.clear();
+  taps.clear();
+  presses.clear();
+  pendingDeferred.reset();
+  for (const auto& c : children) c->markDestroyed();
+  children.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// ClipRef
+
+namespace {
+std::optional<Glow> clampGlow(Glow g) {
+  g.alpha = std::clamp(g.alpha, 0.0, Glow::kMaxAlpha);
+  g.strength = std::clamp(g.strength, 0.0, Glow::kMaxStrength);
+  return g;
+}
+}  // namespace
+
+ClipRef::ClipRef(const std::shared_ptr<ClipNode>& node) : node_(node) {}
+
+std::shared_ptr<ClipNode> ClipRef::lock() const {
+  auto n = node_.lock();
+  return (n && !n->destroyed) ? n : nullptr;
+}
+
+bool ClipRef::alive() const { return lock() != nullptr; }
+
+bool ClipRef::operator==(const ClipRef& other) const {
+  return !node_.owner_before(other.node_) && !other.node_.owner_before(node_);
+}
+
+std::string ClipRef::name() const {
+  auto n = lock();
+  return n ? n->name : std::string();
+}
+
+std::string ClipRef::path() const {
+  auto n = lock();
+  return n ? n->path() : std::string("(destroyed clip)");
+}
+
+const Symbol* ClipRef::symbol() const {
+  auto n = lock();
+  return n ? n->symbol : nullptr;
+}
+
+ClipRef ClipRef::parent() const {
+  auto n = lock();
+  return (n && n->parent) ? ClipRef(n->parent->shared_from_this()) : ClipRef();
+}
+
+ClipRef ClipRef::find(std::string_view name) const {
+  auto n = lock();
+  if (!n) return {};
+  for (const auto& c : n->children) {
+    if (c->name == name) return ClipRef(c);
+  }
+  return {};
+}
+
+ClipRef ClipRef::child(std::string_view name) const {
+  auto n = lock();
+  if (!n) return {};
+  ClipRef c = find(name);
+  if (!c) Debug::artFault(n->describe() + ": no child '" + std::string(name) + "'");
+  return c;
+}
+
+ClipRef ClipRef::descendant(std::string_view path) const {
+  ClipRef cur = *this;
+  size_t start = 0;
+  while (cur && start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) cur = cur.find(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return cur;
+}
+
+std::vector<ClipRef> ClipRef::children() const {
+  std::vector<ClipRef> out;
+  if (auto n = lock()) {
+    for (const auto& c : n->children) out.emplace_back(c);
+  }
+  return out;
+}
+
+int ClipRef::numChildren() const {
+  auto n = lock();
+  return n ? static_cast<int>(n->children.size()) : 0;
+}
+
+int ClipRef::childIndex() const {
+  auto n = lock();
+  if (!n || !n->parent) return -1;
+  const auto& s = n->parent->children;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == n) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ClipRef::raiseToTop() { setChildIndex(1 << 30); }
+
+void ClipRef::setChildIndex(int index) {
+  auto n = lock();
+  if (!n || !n->parent) return;
+  auto& s = n->parent->children;
+  s.erase(std::find(s.begin(), s.end(), n));
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, n);
+}
+
+int ClipRef::frame() const {
+  auto n = lock();
+  return n ? n->frame : 0;
+}
+
+int ClipRef::totalFrames() const {
+  auto n = lock();
+  return n ? n->frames() : 0;
+}
+
+std::string ClipRef::label() const {
+  auto n = lock();
+  if (!n || !n->symbol) return {};
+  std::string out;
+  for (const auto& [name, f] : n->symbol->labels) {
+    if (f <= n->frame) out = name;
+  }
+  return out;
+}
+
+std::optional<int> ClipRef::frameOf(std::string_view label) const {
+  auto n = lock();
+  if (!n || !n->symbol) return std::nullopt;
+  return n->symbol->frameOf(label);
+}
+
+bool ClipRef::playing() const {
+  auto n = lock();
+  return n && n->playing;
+}
+
+void ClipRef::stop() {
+  if (auto n = lock()) n->playing = false;
+}
+
+void ClipRef::play() {
+  if (auto n = lock()) n->playing = n->frames() > 1;
+}
+
+namespace {
+std::optional<int> labelFrame(const std::shared_ptr<ClipNode>& n, std::string_view label) {
+  if (n->symbol) {
+    if (auto f = n->symbol->frameOf(label)) return f;
+  }
+  Debug::artFault(n->describe() + ": no label '" + std::string(label) + "'");
+  return std::nullopt;
+}
+}  // namespace
+
+void ClipRef::gotoAndStop(int f) {
+  if (auto n = lock()) n->jump(f, false);
+}
+
+void ClipRef::gotoAndStop(std::string_view label) {
+  if (auto n = lock()) {
+    if (auto f = labelFrame(n, label)) n->jump(*f, false);
+  }
+}
+
+void ClipRef::gotoAndPlay(int f) {
+  if (auto n = lock()) n->jump(f, true);
+}
+
+void ClipRef::gotoAndPlay(std::string_view label) {
+  if (auto n = lock()) {
+    if (auto f = labelFrame(n, label)) n->jump(*f, true);
+  }
+}
+
+void ClipRef::nextFrame() {
+  if (auto n = lock()) n->jump(n->frame == n->frames() ? 1 : n->frame + 1, false);
+}
+
+void ClipRef::setHook(int f, std::string name, std::function<void()> fn) {
+  auto n = lock();
+  if (!n) return;
+  if (f < 1 || f > n->frames()) {
+    Debug::artFault(n->describe() + ": cannot hook frame " + std::to_string(f));
+    return;
+  }
+  n->hooks[f] = Hook{std::move(name), std::make_shared<const std::function<void()>>(std::move(fn))};
+  if (n->frame == f) n->stage.scheduleDeferred(*n, f);
+}
+
+void ClipRef::setHook(std::string_view label, std::string name, std::function<void()> fn) {
+  auto n = lock();
+  if (!n) return;
+  if (auto f = labelFrame(n, label)) setHook(*f, std::move(name), std::move(fn));
+}
+
+bool ClipRef::hasHook(int f) const {
+  auto n = lock();
+  return n && n->hooks.count(f);
+}
+
+double ClipRef::x() const {
+  auto n = lock();
+  return n ? n->x : 0;
+}
+double ClipRef::y() const {
+  auto n = lock();
+  return n ? n->y : 0;
+}
+void ClipRef::setX(double v) {
+  if (auto n = lock()) n->x = v;
+}
+void ClipRef::setY(double v) {
+  if (auto n = lock()) n->y = v;
+}
+double ClipRef::width() const {
+  auto n = lock();
+  return n ? n->w : 0;
+}
+double ClipRef::height() const {
+  auto n = lock();
+  return n ? n->h : 0;
+}
+
+Point ClipRef::stagePosition() const {
+  Point p;
+  for (auto n = lock(); n; n = (n->parent ? n->parent->shared_from_this() : nullptr)) {
+    p.x += n->x;
+    p.y += n->y;
+  }
+  return p;
+}
+
+Point ClipRef::pointer() const {
+  auto n = lock();
+  if (!n) return {};
+  Point origin = stagePosition();
+  Point s = n->stage.pointer();
+  return {s.x - origin.x, s.y - origin.y};
+}
+
+bool ClipRef::visible() const {
+  auto n = lock();
+  return n && n->visible;
+}
+void ClipRef::setVisible(bool on) {
+  if (auto n = lock()) n->visible = on;
+}
+bool ClipRef::handCursor() const {
+  auto n = lock();
+  return n && n->hand;
+}
+void ClipRef::setHandCursor(bool on) {
+  if (auto n = lock()) n->hand = on;
+}
+bool ClipRef::mouseEnabled() const {
+  auto n = lock();
+  return n && n->mouseEnabled;
+}
+bool ClipRef::mouseChildren() const {
+  auto n = lock();
+  return n && n->mouseChildren;
+}
+void ClipRef::setMouseEnabled(bool on) {
+  if (auto n = lock()) n->mouseEnabled = on;
+}
+void ClipRef::setMouseChildren(bool on) {
+  if (auto n = lock()) n->mouseChildren = on;
+}
+
+namespace {
+void addTo(std::vector<Listener>& list, Listener l) {
+  for (const auto& e : list) {
+    if (e.key == l.key) return;
+  }
+  list.push_back(std::move(l));
+}
+void removeFrom(std::vector<Listener>& list, std::string_view key) {
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const Listener& e) { return e.key == key; }), list.end());
+}
+bool contains(const std::vector<Listener>& list, std::string_view key) {
+  return std::any_of(list.begin(), list.end(), [&](const Listener& e) { return e.key == key; });
+}
+}  // namespace
+
+void ClipRef::addTap(Listener l) {
+  if (auto n = lock()) addTo(n->taps, std::move(l));
+}
+void ClipRef::removeTap(std::string_view key) {
+  if (auto n = lock()) removeFrom(n->taps, key);
+}
+bool ClipRef::hasTap(std::string_view key) const {
+  auto n = lock();
+  return n && contains(n->taps, key);
+}
+int ClipRef::tapCount() const {
+  auto n = lock();
+  return n ? static_cast<int>(n->taps.size()) : 0;
+}
+void ClipRef::addPress(Listener l) {
+  if (auto n = lock()) addTo(n->presses, std::move(l));
+}
+void ClipRef::removePress(std::string_view key) {
+  if (auto n = lock()) removeFrom(n->presses, key);
+}
+bool ClipRef::hasPress(std::string_view key) const {
+  auto n = lock();
+  return n && contains(n->presses, key);
+}
+
+void ClipRef::setGlow(const Glow& g) {
+  if (auto n = lock()) n->glow = clampGlow(g);
+}
+void ClipRef::clearGlow() {
+  if (auto n = lock()) n->glow.reset();
+}
+std::optional<Glow> ClipRef::glow() const {
+  auto n = lock();
+  return n ? n->glow : std::nullopt;
+}
+
+bool ClipRef::isText() const {
+  auto n = lock();
+  return n && n->isText;
+}
+std::string ClipRef::text() const {
+  auto n = lock();
+  return n ? n->text : std::string();
+}
+void ClipRef::setText(std::string_view t) {
+  if (auto n = lock()) n->text = std::string(t);
+}
+double ClipRef::fontSize() const {
+  auto n = lock();
+  return n ? n->fontSize : 0;
+}
+
+Value ClipRef::value(std::string_view name) const {
+  auto n = lock();
+  if (!n) return nullptr;
+  auto it = n->values.find(name);
+  return it == n->values.end() ? Value() : it->second;
+}
+
+bool ClipRef::hasValue(std::string_view name) const {
+  auto n = lock();
+  return n && n->values.find(name) != n->values.end();
+}
+
+void ClipRef::setValue(std::string_view name, Value v) {
+  if (auto n = lock()) n->values[std::string(name)] = std::move(v);
+}
+
+int ClipRef::intValue(std::string_view name, int fallback) const {
+  Value v = value(name);
+  if (v.is_number_integer()) return v.get<int>();
+  if (v.is_number()) return static_cast<int>(std::lround(v.get<double>()));
+  return fallback;
+}
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+#pragma once
+// The runtime's side of a clip. Game code never sees this type: it holds ClipRef handles.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/art.h"
+#include "runtime/core/clip.h"
+
+namespace rt {
+
+class Stage;
+
+struct Hook {
+  std::string name;
+  std::shared_ptr<const std::function<void()>> fn;
+};
+
+class ClipNode : public std::enable_shared_from_this<ClipNode> {
+ public:
+  ClipNode(Stage& stage, const Symbol* symbol, const Placement* placement, int placementIndex);
+
+  Stage& stage;
+  const Symbol* symbol;        // null for a text field
+  const Placement* placement;  // null for the root clip
+  int placementIndex;          // index of the placement in the parent's symbol
+  std::string name;
+  ClipNode* parent = nullptr;  // valid while attached: the parent owns its children
+  std::vector<std::shared_ptr<ClipNode>> children;
+
+  int frame = 1;
+  bool playing = false;
+  bool destroyed = false;
+  uint64_t createdInPass = 0;  // the frame pass during which it was created, 0 = between passes
+
+  double x = 0, y = 0, w = 0, h = 0;
+  bool visible = true, hand = false, mouseEnabled = true, mouseChildren = true;
+  std::vector<Listener> taps, presses;
+  std::optional<Glow> glow;
+  bool isText = false;
+  std::string text;
+  double fontSize = 16;
+  std::map<std::string, Value, std::less<>> values;
+  std::map<int, Hook> hooks;
+  std::optional<int> pendingDeferred;  // frame of a scheduled deferred hook run
+
+  int frames() const { return symbol ? symbol->frames : 1; }
+  std::string path() const;
+  std::string describe() const;  // path, frame and label, for reports
+
+  // Creates the children that the art places on the current frame (used at creation).
+  void createChildren();
+  // A jump by code: stop or play at a frame.
+  void jump(int frame, bool play);
+  // One frame on by playing, looping from the last frame to the first.
+  void advance();
+  void runHook(int frame);
+  // Removes this clip from its parent and destroys it with its subtree.
+  void detach();
+
+ private:
+  void land(int frame, bool play);
+  void updateChildren(int oldFrame, int newFrame);
+  void insertChild(std::shared_ptr<ClipNode> child);
+  void markDestroyed();
+};
+
+}  // namespace rt

@@ -1,0 +1,158 @@
+#include "runtime/core/stage.h"
+
+#include "runtime/core/clip_node.h"
+#include "runtime/core/debug.h"
+
+namespace rt {
+
+Stage::Stage(const ArtLibrary& art) : art_(art) {
+  const Symbol* sym = art_.find(art_.root);
+  root_ = std::make_shared<ClipNode>(*this, sym, nullptr, 0);
+  root_->w = art_.stageWidth;
+  root_->h = art_.stageHeight;
+  root_->playing = sym && sym->frames > 1 && !sym->stops.count(1);
+  root_->createChildren();
+}
+
+Stage::~Stage() {
+  if (root_) root_->detach();
+}
+
+ClipRef Stage::root() const { return ClipRef(root_); }
+
+ClipRef Stage::find(std::string_view path) const { return root().descendant(path); }
+
+std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index) {
+  const Symbol* sym = p.text ? nullptr : art_.find(p.symbol);
+  auto node = std::make_shared<ClipNode>(*this, sym, &p, index);
+  node->name = p.name;
+  node->x = p.x;
+  node->y = p.y;
+  node->w = p.w;
+  node->h = p.h;
+  node->visible = p.visible;
+  if (p.text) {
+    node->isText = true;
+    node->text = *p.text;
+    node->fontSize = p.fontSize;
+  }
+  node->playing = sym && sym->frames > 1 && !sym->stops.count(1);
+  node->createdInPass = creationPass();
+  node->createChildren();
+  return node;
+}
+
+void Stage::scheduleDeferred(ClipNode& node, int frame) {
+  if (node.pendingDeferred == frame) return;  // one pending run; it runs the newest hook
+  node.pendingDeferred = frame;
+  deferred_.push_back(node.weak_from_this());
+}
+
+void Stage::framePass() {
+  ++pass_;
+  inPass_ = true;
+  // Deferred hook runs scheduled before this pass, in the order they were scheduled. Runs
+  // scheduled while these run wait for the next pass.
+  std::vector<std::weak_ptr<ClipNode>> due;
+  due.swap(deferred_);
+  for (const auto& w : due) {
+    auto n = w.lock();
+    if (!n || n->destroyed || !n->pendingDeferred || *n->pendingDeferred != n->frame) continue;
+    const int f = *n->pendingDeferred;
+    n->pendingDeferred.reset();
+    n->runHook(f);
+  }
+  // Then every playing clip advances one frame, in display order as it stood when advancing
+  // began: parents before children, lower children before higher ones.
+  std::vector<std::weak_ptr<ClipNode>> order;
+  std::vector<ClipNode*> stack{root_.get()};
+  while (!stack.empty()) {
+    ClipNode* n = stack.back();
+    stack.pop_back();
+    if (n->playing) order.push_back(n->weak_from_this());
+    for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack.push_back(it->get());
+  }
+  for (const auto& w : order) {
+    auto n = w.lock();
+    if (!n || n->destroyed || !n->playing || n->pendingDeferred || n->createdInPass == pass_) continue;
+    n->advance();
+  }
+  inPass_ = false;
+}
+
+const char* Stage::describe(Delivery d) {
+  switch (d) {
+    case Delivery::Delivered: return "delivered";
+    case Delivery::Missing: return "no such clip";
+    case Delivery::Hidden: return "the clip or one of its parents is hidden";
+    case Delivery::Locked: return "input is locked";
+    case Delivery::NotTakingTaps: return "the clip does not take taps";
+  }
+  return "?";
+}
+
+Stage::Delivery Stage::tap(const ClipRef& target) { return deliver(target, Kind::Tap, true); }
+Stage::Delivery Stage::press(const ClipRef& target) { return deliver(target, Kind::Press, true); }
+Stage::Delivery Stage::tapAt(Point p) { return deliverAt(p, Kind::Tap); }
+Stage::Delivery Stage::pressAt(Point p) { return deliverAt(p, Kind::Press); }
+
+Stage::Delivery Stage::deliverAt(Point p, Kind kind) {
+  pointer_ = p;
+  if (!root_->mouseChildren && !root_->mouseEnabled) return Delivery::Locked;
+  ClipRef target = hitTest(p);
+  if (!target) return Delivery::Missing;
+  return deliver(target, kind, false);
+}
+
+Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind, bool placePointer) {
+  auto n = target.lock();
+  if (!n) return Delivery::Missing;
+  std::vector<std::shared_ptr<ClipNode>> chain;
+  for (ClipNode* c = n.get(); c; c = c->parent) chain.push_back(c->shared_from_this());
+  if (chain.back() != root_) return Delivery::Missing;
+  for (const auto& c : chain) {
+    if (!c->visible) return Delivery::Hidden;
+  }
+  for (size_t i = 1; i < chain.size(); ++i) {
+    if (!chain[i]->mouseChildren) return chain[i] == root_ ? Delivery::Locked : Delivery::NotTakingTaps;
+  }
+  if (!n->mouseEnabled) return n == root_ ? Delivery::Locked : Delivery::NotTakingTaps;
+  if (placePointer) {
+    Point origin = target.stagePosition();
+    pointer_ = {origin.x + n->w / 2, origin.y + n->h / 2};
+  }
+  if (Debug::tracing()) Debug::trace(kind == Kind::Tap ? "tap" : "press", "on '" + n->path() + "'");
+  ClipRef targetRef(n);
+  for (const auto& c : chain) {
+    if (c->destroyed) continue;
+    std::vector<Listener> listeners = kind == Kind::Tap ? c->taps : c->presses;
+    ClipRef current(c);
+    for (const auto& l : listeners) {
+      if (c->destroyed) break;
+      (*l.fn)(TapEvent{targetRef, current});
+    }
+  }
+  return Delivery::Delivered;
+}
+
+ClipRef Stage::hitTest(Point p) const {
+  struct Visit {
+    Point p;
+    std::shared_ptr<ClipNode> operator()(const std::shared_ptr<ClipNode>& n, double ox, double oy) const {
+      if (!n->visible) return nullptr;
+      const double ax = ox + n->x, ay = oy + n->y;
+      if (n->mouseChildren) {
+        for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) {
+          if (auto hit = (*this)(*it, ax, ay)) return hit;
+        }
+      }
+      if (n->mouseEnabled && n->w > 0 && n->h > 0 && p.x >= ax && p.x < ax + n->w && p.y >= ay && p.y < ay + n->h) {
+        return n;
+      }
+      return nullptr;
+    }
+  };
+  return ClipRef(Visit{p}(root_, 0, 0));
+}
+
+}  // namespace rt

@@ -1,0 +1,96 @@
+#pragma once
+// The stage: the clip tree below the root clip, its frame passes and its input.
+//
+// Rules the game relies on (tested in tests/runtime):
+//  1. Children by frame span. When a clip's frame changes, children whose placement span does
+//     not hold the new frame are destroyed; children whose span holds the new frame but not the
+//     old one are created afresh from the art (frame 1, art position and visibility, nothing
+//     attached); children whose span holds both persist with all their state. Jumps of any
+//     distance and direction follow the same rule.
+//  2. Playing. A clip of more than one frame plays from frame 1 when it is created and loops
+//     from its last frame to its first, unless code stops it or it arrives on a frame that
+//     carries the editor's stop action (art "stops").
+//  3. Frame hooks. One hook per frame; attaching replaces the earlier one. A jump that lands on
+//     another frame first updates the children, then runs the landing frame's hook before the
+//     jump returns. A jump to the frame already shown runs nothing (a play still starts
+//     playback). A clip that plays onto a frame runs its hook.
+//  4. Deferred hook run. Attaching a hook while the clip stands on that frame schedules one run
+//     of it on the next frame pass, which happens only if the clip still exists and has not
+//     left that frame meanwhile. Attaching again before then keeps the one pending run (which
+//     runs the newest hook); attaching after it ran schedules a new one. A clip with a pending
+//     run does not advance before that run.
+//  5. Frame pass. A pass first runs the deferred runs scheduled before it began, in the order
+//     they were scheduled, then advances every playing clip one frame, in display order
+//     (parents before children, lower children before higher ones). A clip created during the
+//     pass does not advance in it; clips are taken in the order they stood when advancing began.
+//  8. Input. A tap or press goes to the topmost visible clip whose area holds the point, then to
+//     its ancestors' listeners. Hidden clips take nothing; a clip with an ancestor whose
+//     children flag is off gets nothing; the root clip's flags off lock all input.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/art.h"
+#include "runtime/core/clip.h"
+
+namespace rt {
+
+class ClipNode;
+
+class Stage {
+ public:
+  explicit Stage(const ArtLibrary& art);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  const ArtLibrary& art() const { return art_; }
+  int width() const { return art_.stageWidth; }
+  int height() const { return art_.stageHeight; }
+  ClipRef root() const;
+  // A clip by its path of instance names from the root ("/" is the root itself).
+  ClipRef find(std::string_view path) const;
+
+  void framePass();
+  uint64_t passes() const { return pass_; }
+
+  enum class Delivery { Delivered, Missing, Hidden, Locked, NotTakingTaps };
+  static const char* describe(Delivery d);
+  // Delivers a tap or press to a target clip as if the pointer hit it at its centre.
+  Delivery tap(const ClipRef& target);
+  Delivery press(const ClipRef& target);
+  // Delivers through the hit test at a stage point.
+  Delivery tapAt(Point p);
+  Delivery pressAt(Point p);
+  ClipRef hitTest(Point p) const;
+
+  Point pointer() const { return pointer_; }
+  void setPointer(Point p) { pointer_ = p; }
+
+  // Stage settings asked for at start-up; the front end reads them.
+  void setStretchToScreen(bool on) { stretch_ = on; }
+  bool stretchToScreen() const { return stretch_; }
+  void setGestureInput(bool on) { gestures_ = on; }
+  bool gestureInput() const { return gestures_; }
+
+  // For the clips themselves.
+  void scheduleDeferred(ClipNode& node, int frame);
+  std::shared_ptr<ClipNode> create(const Placement& placement, int index);
+  uint64_t creationPass() const { return inPass_ ? pass_ : 0; }
+
+ private:
+  enum class Kind { Tap, Press };
+  Delivery deliver(const ClipRef& target, Kind kind, bool checked);
+  Delivery deliverAt(Point p, Kind kind);
+
+  const ArtLibrary& art_;
+  std::shared_ptr<ClipNode> root_;
+  uint64_t pass_ = 0;
+  bool inPass_ = false;
+  std::vector<std::weak_ptr<ClipNode>> deferred_;
+  Point pointer_;
+  bool stretch_ = false, gestures_ = false;
+};
+
+}  // namespace rt
