@@ -8,6 +8,7 @@ namespace rt {
 
 double Tweens::ease(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
+  if (t == 1.0) return 1.0;  // exactly on target at the end, whatever the easing
   switch (e) {
     case Ease::Linear: return t;
     case Ease::SineIn: return 1.0 - std::cos(t * std::numbers::pi / 2.0);

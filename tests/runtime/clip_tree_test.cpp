@@ -1,9 +1,202 @@
-#include <gtest/gtest.h>
-#include "runtime/core/runtime.h"
-TEST(Smoke, Loads) {
-  auto load = rt::loadArtFromText(R"({"stage":{"width":100,"height":100,"frameRate":10},"root":"R","symbols":{"R":{"frames":2}}})", "x.json");
-  ASSERT_TRUE(load.art) << load.error;
-  rt::Runtime r(*load.art);
-  r.loop.runFor(250);
-  EXPECT_EQ(r.loop.framesRun(), 2u);
+// Children by frame span, playing, labels, attached state and handles.
+#include "tests/runtime/fixture.h"
+
+namespace rt::testing {
+namespace {
+
+// Root: 5 frames, stopped. "keep" lives on every frame, "early" on 1-2, "late" on 4-5,
+// "again" on 1 and, as another placement, on 3.
+const char* kSpans = R"({
+  "Root": {"frames": 5, "stops": [1, 2, 3, 4, 5], "labels": {"a1": 1, "a2": 2, "a4": 4},
+    "children": [
+      {"name": "keep", "symbol": "Box", "x": 1, "y": 2, "w": 10, "h": 10},
+      {"name": "early", "symbol": "Anim", "frames": [1, 2], "w": 10, "h": 10},
+      {"name": "late", "symbol": "Box", "frames": [4, 5], "x": 30, "w": 10, "h": 10, "visible": false},
+      {"name": "again", "symbol": "Box", "frames": 1, "w": 5, "h": 5},
+      {"name": "again", "symbol": "Box", "frames": 3, "w": 5, "h": 5}
+    ]},
+  "Box": {"frames": 2, "stops": [1]},
+  "Anim": {"frames": 3, "labels": {"a1": 1, "a3": 3}}
+})";
+
+class SpanTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    load(kSpans);
+  }
+  // Marks a child with state that a fresh clip would not have.
+  void mark(ClipRef c) {
+    c.setValue("num", 7);
+    c.setX(99);
+    c.gotoAndStop(2);
+    c.setVisible(false);
+    c.setGlow(Glow{});
+    c.addTap(Listener::named("t", [](const TapEvent&) {}));
+  }
+  static bool marked(ClipRef c) {
+    return c.intValue("num") == 7 && c.x() == 99 && c.frame() == 2 && !c.visible() && c.glow() && c.hasTap("t");
+  }
+};
+
+TEST_F(SpanTest, ChildrenPersistWhileTheirSpanHoldsBothFramesInEveryDirection) {
+  ClipRef keep = root().child("keep");
+  mark(keep);
+  for (int f : {3, 5, 1, 4, 2, 1}) {  // forward, distant, backward
+    root().gotoAndStop(f);
+    EXPECT_TRUE(keep.alive()) << "frame " << f;
+    EXPECT_TRUE(marked(keep)) << "frame " << f;
+  }
 }
+
+TEST_F(SpanTest, ChildrenLeavingTheirSpanAreDestroyedAndComeBackFresh) {
+  ClipRef early = root().child("early");
+  mark(early);
+  root().gotoAndStop(2);
+  EXPECT_TRUE(marked(early));  // 1 -> 2: still inside its span
+  root().gotoAndStop(4);
+  EXPECT_FALSE(early.alive());
+  EXPECT_FALSE(root().find("early"));
+  root().gotoAndStop(1);  // distant jump backward: created afresh
+  ClipRef fresh = root().child("early");
+  ASSERT_TRUE(fresh.alive());
+  EXPECT_FALSE(fresh == early);
+  EXPECT_FALSE(fresh.hasValue("num"));
+  EXPECT_EQ(fresh.frame(), 1);
+  EXPECT_TRUE(fresh.visible());
+  EXPECT_EQ(fresh.x(), 0);
+  EXPECT_FALSE(fresh.glow());
+  EXPECT_EQ(fresh.tapCount(), 0);
+}
+
+TEST_F(SpanTest, AFreshChildTakesTheArtsPositionAndVisibility) {
+  root().gotoAndStop(5);
+  ClipRef late = root().child("late");
+  EXPECT_EQ(late.x(), 30);
+  EXPECT_FALSE(late.visible());
+}
+
+TEST_F(SpanTest, TwoPlacementsOfOneNameAreTwoClips) {
+  ClipRef first = root().child("again");
+  mark(first);
+  root().gotoAndStop(3);
+  ClipRef second = root().child("again");
+  EXPECT_FALSE(first.alive());
+  EXPECT_TRUE(second.alive());
+  EXPECT_FALSE(marked(second));
+}
+
+TEST_F(SpanTest, NewChildrenTakeTheirArtDepthAmongChildrenThatPersist) {
+  root().gotoAndStop(4);
+  std::vector<std::string> names;
+  for (auto& c : root().children()) names.push_back(c.name());
+  EXPECT_EQ(names, (std::vector<std::string>{"keep", "late"}));
+  root().gotoAndStop(1);
+  names.clear();
+  for (auto& c : root().children()) names.push_back(c.name());
+  EXPECT_EQ(names, (std::vector<std::string>{"keep", "early", "again"}));
+}
+
+TEST_F(SpanTest, MultiFrameClipsPlayFromCreationAndLoop) {
+  ClipRef anim = root().child("early");
+  EXPECT_TRUE(anim.playing());
+  std::vector<int> frames;
+  for (int i = 0; i < 4; ++i) {
+    pass();
+    frames.push_back(anim.frame());
+  }
+  EXPECT_EQ(frames, (std::vector<int>{2, 3, 1, 2}));
+  EXPECT_FALSE(root().child("keep").playing());  // the editor's stop action on frame 1
+}
+
+TEST_F(SpanTest, CurrentLabelIsTheLastLabelAtOrBeforeTheFrame) {
+  const std::pair<int, const char*> cases[] = {{1, "a1"}, {2, "a2"}, {3, "a2"}, {4, "a4"}, {5, "a4"}};
+  for (auto [frame, label] : cases) {
+    root().gotoAndStop(frame);
+    EXPECT_EQ(root().label(), label) << "frame " << frame;
+  }
+  EXPECT_EQ(root().frameOf("a4"), 4);
+  EXPECT_EQ(root().frameOf("nope"), std::nullopt);
+}
+
+TEST_F(SpanTest, ChildOrderCanBeReadRaisedAndPutBack) {
+  ClipRef keep = root().child("keep");
+  const int index = keep.childIndex();
+  keep.raiseToTop();
+  EXPECT_EQ(keep.childIndex(), root().numChildren() - 1);
+  keep.setChildIndex(index);
+  EXPECT_EQ(keep.childIndex(), index);
+  keep.setChildIndex(100);  // clamped
+  EXPECT_EQ(keep.childIndex(), root().numChildren() - 1);
+}
+
+TEST_F(SpanTest, ListenersAreIdentifiedByNameOrAreUnique) {
+  ClipRef keep = root().child("keep");
+  int calls = 0;
+  auto named = [&](const TapEvent&) { ++calls; };
+  keep.addTap(Listener::named("ZOOM_PRESS_FUN", named));
+  keep.addTap(Listener::named("ZOOM_PRESS_FUN", named));
+  keep.addTap(Listener::unique(named));
+  keep.addTap(Listener::unique(named));
+  EXPECT_EQ(keep.tapCount(), 3);
+  rt_->stage.tap(keep);
+  EXPECT_EQ(calls, 3);
+  keep.removeTap("ZOOM_PRESS_FUN");
+  EXPECT_EQ(keep.tapCount(), 2);
+}
+
+TEST_F(SpanTest, GlowAboveTheDisplaysMaximumIsClamped) {
+  ClipRef keep = root().child("keep");
+  keep.setGlow(Glow{0xFF0000, 2.0, 5, 5, 900, 1, false, false});
+  ASSERT_TRUE(keep.glow());
+  EXPECT_EQ(keep.glow()->alpha, Glow::kMaxAlpha);
+  EXPECT_EQ(keep.glow()->strength, Glow::kMaxStrength);
+  keep.clearGlow();
+  EXPECT_FALSE(keep.glow());
+}
+
+TEST_F(SpanTest, EveryOperationOnADestroyedClipIsHarmless) {
+  ClipRef early = root().child("early");
+  root().gotoAndStop(4);
+  ASSERT_FALSE(early.alive());
+  early.gotoAndStop(2);
+  early.setX(5);
+  early.setValue("num", 1);
+  early.addTap(Listener::unique([](const TapEvent&) {}));
+  early.setHook(1, "h", [] { ADD_FAILURE() << "hook on a destroyed clip"; });
+  early.raiseToTop();
+  EXPECT_EQ(early.frame(), 0);
+  EXPECT_EQ(early.x(), 0);
+  EXPECT_TRUE(early.value("num").is_null());
+  EXPECT_FALSE(early.parent());
+  EXPECT_EQ(rt_->stage.tap(early), Stage::Delivery::Missing);
+  pass();
+}
+
+TEST_F(SpanTest, PathsNameClipsFromTheRoot) {
+  EXPECT_EQ(root().path(), "/");
+  EXPECT_EQ(root().child("keep").path(), "keep");
+  EXPECT_TRUE(rt_->stage.find("/") == root());
+  EXPECT_TRUE(rt_->stage.find("keep") == root().child("keep"));
+  EXPECT_FALSE(rt_->stage.find("keep/nothing"));
+}
+
+TEST(StrictMode, AddressingArtThatIsNotThereIsReportedNotACrash) {
+  Debug::setStrict(true);
+  {
+    ArtLibrary a = art(kSpans);
+    Runtime r(a);
+    EXPECT_FALSE(r.stage.root().child("ghost"));
+    r.stage.root().gotoAndStop("a9");
+    r.stage.root().gotoAndStop(17);
+  }
+  auto faults = Debug::takeArtFaults();
+  Debug::setStrict(false);
+  ASSERT_EQ(faults.size(), 3u);
+  EXPECT_NE(faults[0].find("no child 'ghost'"), std::string::npos);
+  EXPECT_NE(faults[1].find("no label 'a9'"), std::string::npos);
+  EXPECT_NE(faults[2].find("no frame 17"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rt::testing

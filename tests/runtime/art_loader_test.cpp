@@ -1,0 +1,107 @@
+// The art loader: good files load; bad ones are rejected with the file, the JSON path and what
+// was expected, never a crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/core/art.h"
+
+namespace rt {
+namespace {
+
+std::string manifest(const std::string& symbols, const std::string& extra = "") {
+  return R"({"stage":{"width":800,"height":480,"frameRate":30},"root":"Root",)" + extra + R"("symbols":)" + symbols + "}";
+}
+
+TEST(ArtLoader, LoadsSymbolsLabelsSpansTextsAndSounds) {
+  ArtLoad load = loadArtFromText(manifest(R"({
+    "Root": {"kind": "screen", "frames": 3, "labels": {"a2": 2, "a1": 1}, "stops": [1],
+      "images": {"2": "pics/title.png"},
+      "children": [
+        {"name": "btn", "symbol": "Button", "frames": [2, 3], "x": 5, "y": 6, "w": 70, "h": 30, "visible": false},
+        {"name": "caption", "text": "Hello", "fontSize": 12, "w": 100, "h": 20}
+      ]},
+    "Button": {"kind": "button", "frames": 2}
+  })", R"("sounds":{"Button":"sounds/button.wav"},)"),
+                                 "game.json");
+  ASSERT_TRUE(load.art) << load.error;
+  const ArtLibrary& art = *load.art;
+  EXPECT_EQ(art.stageWidth, 800);
+  EXPECT_EQ(art.frameRate, 30);
+  const Symbol* root = art.find("Root");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->labels, (std::vector<std::pair<std::string, int>>{{"a1", 1}, {"a2", 2}}));
+  EXPECT_EQ(root->images.at(2), "pics/title.png");
+  ASSERT_EQ(root->children.size(), 2u);
+  EXPECT_EQ(root->children[0].first, 2);
+  EXPECT_EQ(root->children[0].last, 3);
+  EXPECT_FALSE(root->children[0].visible);
+  EXPECT_EQ(root->children[1].text, "Hello");
+  EXPECT_EQ(root->children[1].last, 3);  // a placement without frames spans the whole timeline
+  EXPECT_EQ(art.sounds.at("Button"), "sounds/button.wav");
+}
+
+struct BadArt {
+  const char* what;
+  std::string text;
+  const char* expect;  // a fragment the message must contain
+};
+
+class ArtLoaderErrors : public ::testing::TestWithParam<BadArt> {};
+
+TEST_P(ArtLoaderErrors, NameTheFileThePathAndWhatWasExpected) {
+  const BadArt& c = GetParam();
+  ArtLoad load = loadArtFromText(c.text, "level1.json");
+  ASSERT_FALSE(load.art) << c.what;
+  EXPECT_NE(load.error.find("level1.json"), std::string::npos) << load.error;
+  EXPECT_NE(load.error.find(c.expect), std::string::npos) << c.what << ": " << load.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtLoaderErrors,
+    ::testing::Values(
+        BadArt{"not json", "{\"stage\": ", "not valid JSON"},
+        BadArt{"no stage", R"({"root":"Root","symbols":{"Root":{}}})", "at /stage: a value is required"},
+        BadArt{"unknown symbol", manifest(R"({"Root":{"children":[{"name":"m1","symbol":"Nope"}]}})"),
+               "unknown symbol 'Nope'"},
+        BadArt{"unknown root", R"({"stage":{"width":8,"height":4,"frameRate":30},"root":"X","symbols":{}})",
+               "at /root: unknown symbol 'X'"},
+        BadArt{"label outside the timeline", manifest(R"({"Root":{"frames":2,"labels":{"a3":3}}})"),
+               "at /symbols/Root/labels/a3: label outside the timeline"},
+        BadArt{"two labels on a frame", manifest(R"({"Root":{"frames":2,"labels":{"a1":1,"b":1}}})"),
+               "a second label on frame 1"},
+        BadArt{"overlapping names", manifest(R"({"Root":{"frames":4,"children":[
+                 {"name":"m1","symbol":"B","frames":[1,2]},{"name":"m1","symbol":"B","frames":[2,4]}]},"B":{}})"),
+               "at /symbols/Root/children/1: overlapping names on one frame: 'm1'"},
+        BadArt{"bad span", manifest(R"({"Root":{"frames":2,"children":[{"name":"m1","symbol":"B","frames":[2,5]}]},"B":{}})"),
+               "at /symbols/Root/children/0/frames: bad span"},
+        BadArt{"reversed span", manifest(R"({"Root":{"frames":3,"children":[{"name":"m1","symbol":"B","frames":[3,2]}]},"B":{}})"),
+               "bad span"},
+        BadArt{"wrong type", manifest(R"({"Root":{"frames":"two"}})"), "at /symbols/Root/frames: expected a whole number"},
+        BadArt{"negative size", manifest(R"({"Root":{"children":[{"name":"m","symbol":"B","w":-1}]},"B":{}})"),
+               "not negative"},
+        BadArt{"cycle", manifest(R"({"Root":{"children":[{"name":"a","symbol":"A"}]},"A":{"children":[{"name":"b","symbol":"Root"}]}})"),
+               "expected no cycle"},
+        BadArt{"stop outside", manifest(R"({"Root":{"frames":2,"stops":[3]}})"), "at /symbols/Root/stops/0"},
+        BadArt{"frame rate", R"({"stage":{"width":8,"height":4,"frameRate":0},"root":"R","symbols":{"R":{}}})",
+               "at /stage/frameRate"}));
+
+TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
+  const auto dir = std::filesystem::temp_directory_path() / "escape-art-loader-test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "game.json") << manifest(R"({"Root":{}})", R"("include":["rooms.json"],)");
+  std::ofstream(dir / "rooms.json") << R"({"symbols":{"Room":{"frames":1,"labels":{"a2":2}}}})";
+  ArtLoad load = loadArt(dir / "game.json");
+  ASSERT_FALSE(load.art);
+  EXPECT_NE(load.error.find("rooms.json: at /symbols/Room/labels/a2"), std::string::npos) << load.error;
+  std::ofstream(dir / "rooms.json") << R"({"symbols":{"Root":{}}})";
+  load = loadArt(dir / "game.json");
+  EXPECT_NE(load.error.find("defined twice"), std::string::npos) << load.error;
+  std::filesystem::remove_all(dir);
+  load = loadArt(dir / "game.json");
+  EXPECT_NE(load.error.find("cannot read"), std::string::npos) << load.error;
+}
+
+}  // namespace
+}  // namespace rt

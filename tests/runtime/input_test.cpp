@@ -1,0 +1,105 @@
+// Taps and presses: hit test, bubbling to ancestors, hidden clips, input flags, the lock.
+#include "tests/runtime/fixture.h"
+
+namespace rt::testing {
+namespace {
+
+// A panel at (10, 10) holding two overlapping buttons; the higher one, "b", is drawn on top.
+const char* kInput = R"({
+  "Root": {"frames": 1, "children": [
+    {"name": "panel", "symbol": "Panel", "x": 10, "y": 10, "w": 100, "h": 50}
+  ]},
+  "Panel": {"frames": 1, "children": [
+    {"name": "a", "symbol": "Button", "x": 0, "y": 0, "w": 40, "h": 40},
+    {"name": "b", "symbol": "Button", "x": 20, "y": 0, "w": 40, "h": 40}
+  ]},
+  "Button": {"frames": 1}
+})";
+
+class InputTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    load(kInput);
+    panel = root().child("panel");
+    a = panel.child("a");
+    b = panel.child("b");
+    for (ClipRef c : {root(), panel, a, b}) {
+      c.addTap(Listener::named("log", [this](const TapEvent& e) {
+        log.push_back(e.target.name() + ">" + (e.current == root() ? "root" : e.current.name()));
+      }));
+    }
+  }
+  ClipRef panel, a, b;
+  std::vector<std::string> log;
+};
+
+TEST_F(InputTest, ATapGoesToTheTopmostClipUnderThePointerThenToItsAncestors) {
+  EXPECT_EQ(rt_->stage.tapAt({35, 15}), Stage::Delivery::Delivered);  // a and b overlap here
+  EXPECT_EQ(log, (std::vector<std::string>{"b>b", "b>panel", "b>root"}));
+  log.clear();
+  rt_->stage.tapAt({12, 15});
+  EXPECT_EQ(log.front(), "a>a");
+  log.clear();
+  rt_->stage.tapAt({105, 55});  // only the panel's own area
+  EXPECT_EQ(log.front(), "panel>panel");
+}
+
+TEST_F(InputTest, HiddenClipsTakeNothing) {
+  b.setVisible(false);
+  rt_->stage.tapAt({35, 15});
+  EXPECT_EQ(log.front(), "a>a");
+  log.clear();
+  EXPECT_EQ(rt_->stage.tap(b), Stage::Delivery::Hidden);
+  panel.setVisible(false);
+  EXPECT_EQ(rt_->stage.tap(a), Stage::Delivery::Hidden);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(InputTest, AnAncestorWithItsChildrenFlagOffKeepsTapsFromItsChildren) {
+  panel.setMouseChildren(false);
+  EXPECT_EQ(rt_->stage.tap(a), Stage::Delivery::NotTakingTaps);
+  rt_->stage.tapAt({35, 15});
+  EXPECT_EQ(log, (std::vector<std::string>{"panel>panel", "panel>root"}));
+}
+
+TEST_F(InputTest, TheRootsFlagsOffLockAllInput) {
+  root().setMouseChildren(false);
+  root().setMouseEnabled(false);
+  EXPECT_EQ(rt_->stage.tap(b), Stage::Delivery::Locked);
+  EXPECT_EQ(rt_->stage.tapAt({35, 15}), Stage::Delivery::Locked);
+  EXPECT_EQ(rt_->stage.press(a), Stage::Delivery::Locked);
+  EXPECT_TRUE(log.empty());
+  root().setMouseChildren(true);
+  root().setMouseEnabled(true);
+  EXPECT_EQ(rt_->stage.tap(b), Stage::Delivery::Delivered);
+}
+
+TEST_F(InputTest, PressesAndTapsHaveTheirOwnListeners) {
+  int presses = 0;
+  a.addPress(Listener::named("p", [&](const TapEvent&) { ++presses; }));
+  rt_->stage.press(a);
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(log.empty());
+  rt_->stage.tap(a);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputTest, AListenerMayRemoveAnAncestorsListenerDuringTheTap) {
+  b.addTap(Listener::named("unhook", [this](const TapEvent&) { panel.removeTap("log"); }));
+  rt_->stage.tap(b);
+  EXPECT_EQ(log, (std::vector<std::string>{"b>b", "b>root"}));
+}
+
+TEST_F(InputTest, ThePointerIsReadWithinAClip) {
+  rt_->stage.tapAt({35, 15});
+  Point p = b.pointer();
+  EXPECT_DOUBLE_EQ(p.x, 5);
+  EXPECT_DOUBLE_EQ(p.y, 5);
+  rt_->stage.tap(a);  // a tap on a clip puts the pointer at its centre
+  EXPECT_DOUBLE_EQ(root().pointer().x, 30);
+  EXPECT_DOUBLE_EQ(root().pointer().y, 30);
+}
+
+}  // namespace
+}  // namespace rt::testing
