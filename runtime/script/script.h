@@ -1,0 +1,108 @@
+#pragma once
+// The headless script player: reads one command a line and runs the game on the virtual clock.
+//
+//   frames N                 run N frame passes
+//   wait MS                  advance the clock by MS milliseconds
+//   until CONDITION [within MS]   advance frame by frame until CONDITION holds (default 10000 ms)
+//   tap PATH | press PATH    deliver a tap or press to that clip, as if the pointer hit it
+//   tapat X Y | pressat X Y  deliver through the hit test at a stage point
+//   key back|menu|search     a device key
+//   app deactivate|activate  the app goes to the background / comes back
+//   network off|on           the network goes away / comes back
+//   ads ...                  drive the advertising stand-ins
+//   expect CONDITION         fail unless CONDITION holds
+//   dump [PATH]              print the clip tree
+//   trace on|off             print hooks run, taps delivered and timers fired
+//   echo TEXT                print TEXT
+//
+// Conditions:
+//   PATH label L | PATH frame N | PATH visible 0|1 | PATH exists 0|1 | PATH playing 0|1
+//   PATH glow 0|1 | PATH hand 0|1 | PATH text "T" | PATH text matches REGEX | PATH value NAME V
+//   flag NAME V              a field of the root object (true/false and 1/0 are the same)
+//   level NAME V             a field of the live level object; NAME[i] and NAME[i][j] index tables
+//   store NAME KEY JSON | store NAME empty
+//   input locked|unlocked
+//   sound NAME playing|stopped
+//   browser opened URL
+//   ad interstitial|video|banner shown|hidden|loaded
+//
+// PATH names clips by instance names from the root clip, separated by '/'; "/" is the root.
+// '#' starts a comment. Values V are JSON ("a2" needs its quotes; 0, [1, 2], null).
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/runtime.h"
+#include "runtime/services/lifecycle.h"
+
+namespace rt::script {
+
+struct Command {
+  int line = 0;
+  std::string text;                // the line as written, without its comment
+  std::string verb;
+  std::vector<std::string> words;  // what follows the verb, split at blanks ("quoted" texts whole)
+  std::string rest;                // what follows the verb, as written
+};
+
+struct Parsed {
+  std::vector<Command> commands;
+  std::string error;  // "FILE:LINE: ..." for the first malformed line
+};
+
+Parsed parse(const std::string& text, const std::string& file);
+
+// What the player needs of the game and its services.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual Runtime& runtime() = 0;
+  virtual Lifecycle& lifecycle() = 0;
+  // Each returns an empty text when done, else what went wrong.
+  virtual std::string network(bool on) = 0;
+  virtual std::string ads(const std::vector<std::string>& words) = 0;
+  // Reads for conditions: a value when there is one, nullopt when the thing does not exist.
+  virtual std::optional<Value> rootField(const std::string& name) = 0;
+  virtual std::optional<Value> levelField(const std::string& name) = 0;
+  virtual std::optional<Value> storeValue(const std::string& store, const std::string& key) = 0;
+  virtual bool storeEmpty(const std::string& store) = 0;
+  virtual std::optional<bool> soundPlaying(const std::string& name) = 0;
+  virtual std::vector<std::string> browserOpened() = 0;
+  // "shown", "hidden" or "loaded" of "interstitial", "video" or "banner"; an error text when the
+  // words make no sense.
+  virtual std::optional<bool> adState(const std::string& unit, const std::string& state, std::string& error) = 0;
+};
+
+struct Options {
+  bool strictArt = false;  // art addressed by the game but missing fails the script
+};
+
+class Player {
+ public:
+  Player(Host& host, std::ostream& out, Options options = {});
+  // Runs every command; returns 0 when all succeeded, else prints the failure and returns 1.
+  int run(const Parsed& script, const std::string& file);
+  // Runs one command; returns an empty text on success, else what was found instead.
+  std::string execute(const Command& c);
+
+ private:
+  std::string condition(const Command& c, size_t from, bool& holds);
+  std::string clipCondition(const std::string& path, const std::vector<std::string>& words, size_t from,
+                            const std::string& rest, bool& holds);
+  std::string waitUntil(const Command& c);
+
+  Host& host_;
+  std::ostream& out_;
+  Options options_;
+};
+
+// The clip tree printed for `dump` and for failure reports.
+std::string describeTree(const ClipRef& clip);
+
+// Reads a field path "NAME", "NAME[i]", "NAME[i][j]" out of a value.
+std::optional<Value> indexField(const std::string& spec, const std::function<std::optional<Value>(const std::string&)>& field,
+                                std::string& error);
+
+}  // namespace rt::script

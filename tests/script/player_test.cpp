@@ -1,0 +1,219 @@
+// The headless script player on a fixture art: commands, conditions, and errors with lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runtime/script/script.h"
+#include "tests/runtime/fixture.h"
+
+namespace rt::script {
+namespace {
+
+const char* kArt = R"({
+  "Root": {"frames": 3, "stops": [1, 2, 3], "labels": {"a1": 1, "a2": 2, "a3": 3}, "children": [
+    {"name": "btn", "symbol": "Btn", "x": 10, "y": 10, "w": 20, "h": 20},
+    {"name": "caption", "text": "Score 7", "w": 50, "h": 10},
+    {"name": "anim", "symbol": "Anim", "w": 5, "h": 5}
+  ]},
+  "Btn": {"frames": 2, "stops": [1, 2], "labels": {"up": 1, "down": 2}},
+  "Anim": {"frames": 4}
+})";
+
+// A host with the fixture's runtime and a few fields to read.
+class FixtureHost : public Host {
+ public:
+  FixtureHost() : art_(rt::testing::art(kArt)), rt_(art_), lifecycle_(rt_.loop) {}
+  Runtime& runtime() override { return rt_; }
+  Lifecycle& lifecycle() override { return lifecycle_; }
+  std::string network(bool on) override {
+    online = on;
+    return {};
+  }
+  std::string ads(const std::vector<std::string>& words) override {
+    return words[0] == "interstitial" ? "" : "unknown ads command " + words[0];
+  }
+  std::optional<Value> rootField(const std::string& name) override {
+    if (name == "GAME_STARTED") return true;
+    if (name == "Obj1") return nullptr;
+    return std::nullopt;
+  }
+  std::optional<Value> levelField(const std::string& name) override {
+    if (name == "HIT_ARR") return Value::parse(R"(["", 0, 1, 0])");
+    if (name == "Btn_Nav_Array") return Value::parse(R"(["", [0, "a2", 0, 0]])");
+    return std::nullopt;
+  }
+  std::optional<Value> storeValue(const std::string&, const std::string& key) override {
+    if (key == "CFRAME") return 3;
+    return std::nullopt;
+  }
+  bool storeEmpty(const std::string& store) override { return store == "path2"; }
+  std::optional<bool> soundPlaying(const std::string& name) override { return name == "bgSound"; }
+  std::vector<std::string> browserOpened() override { return {"https://example.org/walk1"}; }
+  std::optional<bool> adState(const std::string& unit, const std::string& state, std::string& error) override {
+    if (unit != "banner") {
+      error = "no " + unit;
+      return std::nullopt;
+    }
+    return state == "shown";
+  }
+
+  bool online = true;
+
+ private:
+  ArtLibrary art_;
+  Runtime rt_;
+  Lifecycle lifecycle_;
+};
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome play(FixtureHost& host, const std::string& text) {
+  std::ostringstream out;
+  Player player(host, out);
+  int status = player.run(parse(text, "t.esc"), "t.esc");
+  return {status, out.str()};
+}
+
+TEST(ScriptPlayer, PassingConditionsOfEveryKind) {
+  FixtureHost host;
+  host.runtime().stage.root().child("btn").addTap(
+      Listener::named("go", [&](const TapEvent&) { host.runtime().stage.root().gotoAndStop("a2"); }));
+  Outcome r = play(host, R"(
+    # a comment line
+    expect / label a1
+    expect btn exists 1
+    expect nothing exists 0
+    expect caption text "Score 7"     # trailing comment
+    expect caption text matches ^Score [0-9]+$
+    expect btn frame 1
+    expect btn visible 1
+    expect flag GAME_STARTED 1
+    expect flag GAME_STARTED true
+    expect flag Obj1 null
+    expect level HIT_ARR[2] 1
+    expect level HIT_ARR ["", 0, 1, 0]
+    expect level Btn_Nav_Array[1][1] "a2"
+    expect store path1 CFRAME 3
+    expect store path2 empty
+    expect sound bgSound playing
+    expect sound Button stopped
+    expect browser opened https://example.org/walk1
+    expect ad banner shown
+    expect input unlocked
+    tap btn
+    expect / label a2
+    network off
+  )");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(host.online);
+}
+
+TEST(ScriptPlayer, FailuresNameFileLineCommandAndWhatWasFound) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"expect / label a1\nexpect / label a3", "t.esc:2: expect / label a3: found label a1 on frame 1"},
+      {"expect level HIT_ARR[9] 1", "index 9 is outside"},
+      {"expect level NOPE 1", "no field 'NOPE'"},
+      {"expect flag GAME_STARTED 0", "found true"},
+      {"expect ghost visible 1", "no clip at ghost"},
+      {"expect caption text \"x\"", "found text \"Score 7\""},
+      {"expect store path1 CFRAME 2", "found 3"},
+      {"tap ghost", "no clip at ghost"},
+      {"ads video fill", "unknown ads command video"},
+      {"expect ad video shown", "no video"},
+      {"expect level HIT_ARR[1] a2", "expected a JSON value"},
+  };
+  for (const Case& c : cases) {
+    FixtureHost host;
+    Outcome r = play(host, c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << "\n" << r.output;
+  }
+}
+
+TEST(ScriptPlayer, MalformedLinesAreClearErrorsBeforeAnythingRuns) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait\n", "t.esc:2: wait: expected wait followed by a number"},
+      {"frames two", "expected frames followed by a number"},
+      {"expect\n", "a condition is missing"},
+      {"key home", "expected key back|menu|search"},
+      {"tap", "expected one clip path"},
+      {"fly away", "unknown command 'fly'"},
+      {"expect caption text \"open", "a quoted text is not closed"},
+      {"until / label a2 within soon", "expected a number after within"},
+      {"expect btn smell 1", "unknown condition 'smell'"},
+  };
+  for (auto [script, message] : cases) {
+    FixtureHost host;
+    bool tapped = false;
+    host.runtime().stage.root().child("btn").addTap(Listener::named("t", [&](const TapEvent&) { tapped = true; }));
+    Outcome r = play(host, std::string("tap btn\n") + script);
+    EXPECT_EQ(r.status, 1) << script;
+    EXPECT_NE(r.output.find(message), std::string::npos) << script << "\n" << r.output;
+    EXPECT_FALSE(tapped) << "a malformed script ran its first line";
+  }
+}
+
+TEST(ScriptPlayer, WaitFramesAndUntilMoveTheVirtualClock) {
+  FixtureHost host;
+  Runtime& rt = host.runtime();
+  rt.loop.setTimeout(450, "switch", [&] { rt.stage.root().gotoAndStop("a3"); });
+  Outcome r = play(host, "frames 2\nexpect anim frame 3\nuntil / label a3 within 1000\nwait 50\n");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(rt.loop.now(), 550'000);  // the pass at 500 ms saw it; then 50 ms more
+
+  FixtureHost other;
+  r = play(other, "until / label a3 within 300");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("did not hold within 300 ms: found label a1"), std::string::npos) << r.output;
+  EXPECT_LE(other.runtime().loop.now(), 300'000);
+}
+
+TEST(ScriptPlayer, LockedOrHiddenTargetsGetNothingAndTheTraceSaysSo) {
+  FixtureHost host;
+  int taps = 0;
+  ClipRef btn = host.runtime().stage.root().child("btn");
+  btn.addTap(Listener::named("t", [&](const TapEvent&) { ++taps; }));
+  std::vector<std::string> lines;
+  Debug::setSink([&](std::string_view l) { lines.emplace_back(l); });
+  host.runtime().stage.root().setMouseChildren(false);
+  host.runtime().stage.root().setMouseEnabled(false);
+  Outcome r = play(host, "trace on\ntap btn\nexpect input locked\ntrace off\n");
+  Debug::setSink(nullptr);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(taps, 0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("btn got nothing: input is locked"), std::string::npos) << lines.back();
+}
+
+TEST(ScriptPlayer, DumpPrintsTheTreeWithFramesLabelsAndStates) {
+  FixtureHost host;
+  host.runtime().stage.root().child("btn").setGlow(Glow{});
+  Outcome r = play(host, "dump\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("/ [Root] frame 1 (a1)"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("  btn [Btn] frame 1 (up) glow"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("  caption text \"Score 7\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("anim [Anim] frame 1 playing"), std::string::npos) << r.output;
+}
+
+TEST(ScriptPlayer, InStrictModeMissingArtFailsTheCommandThatAddressedIt) {
+  FixtureHost host;
+  host.runtime().stage.root().child("btn").addTap(
+      Listener::named("bad", [&](const TapEvent&) { host.runtime().stage.root().child("ghost").setVisible(true); }));
+  std::ostringstream out;
+  Player player(host, out, Options{true});
+  int status = player.run(parse("expect / frame 1\ntap btn\n", "t.esc"), "t.esc");
+  Debug::setStrict(false);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out.str().find("t.esc:2: tap btn: the game addressed art that is not there"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace rt::script
