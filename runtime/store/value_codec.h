@@ -1,0 +1,25 @@
+#pragma once
+// How one stored value is written into the database and read back: compact JSON text. It keeps
+// whole numbers whole, 2.5 as 2.5, the empty text apart from 0, texts such as "a2" as texts,
+// null, booleans, and nested lists and objects of these.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/store/local_store.h"
+
+namespace rt::store {
+
+struct EncodedValue {
+  std::string text;
+  // Empty when the text reads back as the same value; otherwise what the saved form changed.
+  std::string loss;
+};
+
+EncodedValue encodeValue(const Value& value);
+
+// The value a text holds, or nothing when the text is not a saved value (cut off, not JSON, or
+// nested deeper than any record of the game, which would risk the stack when written again).
+std::optional<Value> decodeValue(std::string_view text);
+
+}  // namespace rt::store

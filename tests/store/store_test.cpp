@@ -1,0 +1,100 @@
+#include "tests/store/store_test.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/core/debug.h"
+
+namespace store_test {
+
+void StoreTest::SetUp() {
+  std::string pattern = (fs::temp_directory_path() / "escape-store-test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary directory from " << pattern;
+  dir_ = pattern;
+  rt::Debug::setSink([this](std::string_view line) { log_.emplace_back(line); });
+}
+
+void StoreTest::TearDown() {
+  rt::Debug::setSink(nullptr);
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+std::string dumped(const Record& record) {
+  rt::Value out = rt::Value::array();
+  for (const auto& [key, value] : record) out.push_back(rt::Value::array({key, value}));
+  return out.dump();
+}
+
+std::string dumped(const rt::LocalStore& store) {
+  Record record;
+  for (const std::string& key : store.keys()) record.emplace_back(key, store.get(key));
+  return dumped(record);
+}
+
+namespace {
+struct Connection {
+  explicit Connection(const fs::path& file) {
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db);
+  }
+  ~Connection() { sqlite3_close(db); }
+  sqlite3* db = nullptr;
+};
+}  // namespace
+
+void runSql(const fs::path& file, const std::string& sql) {
+  Connection connection(file);
+  char* error = nullptr;
+  if (sqlite3_exec(connection.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    ADD_FAILURE() << "SQL on " << file << " failed: " << (error ? error : "?") << "\n" << sql;
+  }
+  sqlite3_free(error);
+}
+
+void setStoredText(const fs::path& file, const std::string& store, const std::string& key, const std::string& text) {
+  Connection connection(file);
+  sqlite3_stmt* update = nullptr;
+  sqlite3_prepare_v2(connection.db, "UPDATE store_entries SET value = ?1 WHERE store = ?2 AND key = ?3", -1, &update, nullptr);
+  sqlite3_bind_text(update, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(update, 2, store.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(update, 3, key.c_str(), -1, SQLITE_TRANSIENT);
+  EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(connection.db);
+  EXPECT_EQ(sqlite3_changes(connection.db), 1) << "no row for " << store << " / " << key;
+  sqlite3_finalize(update);
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  ASSERT_TRUE(out.good()) << "cannot write " << file;
+}
+
+std::vector<fs::path> setAsideFiles(const fs::path& dir) {
+  const std::string prefix = std::string(rt::StoreDatabase::kFileName) + ".unreadable-";
+  std::vector<fs::path> out;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+size_t linesWith(const std::vector<std::string>& log, const std::vector<std::string>& fragments) {
+  return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+    return std::all_of(fragments.begin(), fragments.end(),
+                       [&](const std::string& fragment) { return line.find(fragment) != std::string::npos; });
+  });
+}
+
+}  // namespace store_test

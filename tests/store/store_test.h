@@ -1,0 +1,44 @@
+#pragma once
+// The store tests' fixture: a fresh temporary directory per test and the debug output captured,
+// plus helpers that look at the database file from outside the stores.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/store/local_store.h"
+#include "tests/store/level_one_record.h"
+
+namespace store_test {
+
+namespace fs = std::filesystem;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  fs::path dbFile() const { return dir_ / rt::StoreDatabase::kFileName; }
+
+  fs::path dir_;
+  std::vector<std::string> log_;  // the debug output of the test, line by line
+};
+
+// A record as one JSON text: dump() tells 2 from 2.0 and "" from 0, which == does not.
+std::string dumped(const Record& record);
+std::string dumped(const rt::LocalStore& store);
+
+// Runs SQL on the file over a connection of its own.
+void runSql(const fs::path& file, const std::string& sql);
+// Replaces the stored text of one key, as another program (or a damaged disk) might.
+void setStoredText(const fs::path& file, const std::string& store, const std::string& key, const std::string& text);
+
+std::string readBytes(const fs::path& file);
+void writeBytes(const fs::path& file, const std::string& bytes);
+// The files the stores moved aside in that directory.
+std::vector<fs::path> setAsideFiles(const fs::path& dir);
+
+// Lines of the log that contain every one of the fragments.
+size_t linesWith(const std::vector<std::string>& log, const std::vector<std::string>& fragments);
+
+}  // namespace store_test
