@@ -1,0 +1,91 @@
+#include "runtime/services/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "runtime/services/sound_repeat.h"
+
+namespace rt {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChunkBytes = 1024;
+constexpr int kChannels = 16;
+constexpr int kMaxChannels = 256;
+}  // namespace
+
+void SdlSound::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+SdlSound::SdlSound(const ArtLibrary& art) : dir_(art.dir), files_(art.sounds) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Debug::log(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
+    return;
+  }
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+    Debug::log(std::string("sound: the audio device cannot be opened (") + Mix_GetError() + "); the game runs silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  channelSound_.resize(static_cast<size_t>(Mix_AllocateChannels(kChannels)));
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& name) {
+  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
+  Chunk loaded;
+  if (auto file = files_.find(name); file == files_.end()) {
+    report_(name, "sound: the art has no library sound named \"" + name + "\"");
+  } else {
+    const std::filesystem::path path = dir_ / file->second;
+    loaded.reset(Mix_LoadWAV(path.c_str()));
+    if (!loaded) {
+      report_(name, "sound: library sound \"" + name + "\": cannot load " + path.string() + ": " + Mix_GetError());
+    }
+  }
+  return chunks_.emplace(name, std::move(loaded)).first->second.get();
+}
+
+int SdlSound::startOnFreeChannel(Mix_Chunk* chunk, int loops) {
+  int channel = Mix_PlayChannel(-1, chunk, loops);
+  const int channels = static_cast<int>(channelSound_.size());
+  if (channel < 0 && channels < kMaxChannels) {  // every channel busy: add some and try again
+    channelSound_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(kMaxChannels, channels * 2))));
+    channel = Mix_PlayChannel(-1, chunk, loops);
+  }
+  return channel;
+}
+
+void SdlSound::play(const std::string& name, int times) {
+  if (!open_ || times < 1) return;
+  Mix_Chunk* sound = chunk(name);
+  if (sound == nullptr) return;
+  const int channel = startOnFreeChannel(sound, playsForever(times) ? -1 : times - 1);
+  if (channel < 0) {
+    report_(name, "sound: library sound \"" + name + "\" cannot be played: " + Mix_GetError());
+    return;
+  }
+  channelSound_[static_cast<size_t>(channel)] = name;
+}
+
+void SdlSound::stopAll() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+bool SdlSound::playing(const std::string& name) const {
+  if (!open_) return false;
+  for (size_t channel = 0; channel < channelSound_.size(); ++channel) {
+    if (channelSound_[channel] == name && Mix_Playing(static_cast<int>(channel)) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace rt

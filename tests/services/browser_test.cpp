@@ -1,0 +1,87 @@
+// Which addresses reach the browser, and that both browsers apply the same check.
+#include <gtest/gtest.h>
+
+#include "debug_capture.h"
+#include "runtime/services/recording_browser.h"
+#include "runtime/services/sdl_browser.h"
+#include "runtime/services/url_check.h"
+
+namespace rt {
+namespace {
+
+struct UrlCase {
+  std::string url;
+  bool opened;
+  const char* why;
+};
+
+const UrlCase kUrls[] = {
+    {"https://example.org/escape/privacy", true, "a web page"},
+    {"http://example.org", true, "plain http"},
+    {"HTTPS://Example.org/a?b=c#d", true, "the scheme in capitals, a query and a fragment"},
+    {"https://example.org/$(reboot);`id`|x&y", true, "shell characters are harmless: no shell is involved"},
+    {"javascript:alert(1)", false, "a script"},
+    {"file:///etc/passwd", false, "a local file"},
+    {"ftp://example.org/", false, "another scheme"},
+    {"mailto:someone@example.org", false, "another scheme"},
+    {"", false, "empty"},
+    {"example.org", false, "no scheme"},
+    {"http//example.org", false, "a malformed scheme"},
+    {"https:example.org", false, "no slashes"},
+    {"https://", false, "no host"},
+    {"https:///etc/passwd", false, "no host"},
+    {"https://?q", false, "no host"},
+    {" https://example.org", false, "a leading space"},
+    {"https://example.org/a b", false, "a space"},
+    {"https://example.org/\n--new-window", false, "a line break"},
+    {"https://exa\tmple.org", false, "a tab"},
+    {std::string("https://example.org/\0x", 22), false, "a NUL byte"},
+    {"https://example.org/\x7f", false, "DEL"},
+    {"https://example.org/caf\xc3\xa9", false, "bytes outside ASCII"},
+    {"https://example.org/" + std::string(kMaxUrlLength, 'a'), false, "too long"},
+};
+
+TEST(UrlCheckTest, OnlyWellFormedHttpAndHttpsAddressesAreOpened) {
+  for (const UrlCase& c : kUrls) {
+    SCOPED_TRACE(std::string(c.why) + ": " + printableUrl(c.url));
+    const auto refusal = urlRefusal(c.url);
+    EXPECT_EQ(!refusal, c.opened) << refusal.value_or("");
+    if (refusal) {
+      EXPECT_FALSE(refusal->empty());
+    }
+  }
+}
+
+TEST(UrlCheckTest, APrintedAddressShowsControlBytesEscapedAndIsCut) {
+  EXPECT_EQ(printableUrl("https://a/\n\x01"), "https://a/\\x0A\\x01");
+  const std::string shown = printableUrl(std::string(5000, 'a'));
+  EXPECT_LT(shown.size(), 300u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+}
+
+TEST(RecordingBrowserTest, KeepsOpenedAndRefusedAddressesApartAndReportsEachRefusal) {
+  testing::DebugCapture debug;
+  RecordingBrowser browser;
+  std::vector<std::string> opened, refused;
+  for (const UrlCase& c : kUrls) {
+    browser.open(c.url);
+    (c.opened ? opened : refused).push_back(c.url);
+  }
+  EXPECT_EQ(browser.opened(), opened);
+  EXPECT_EQ(browser.refused(), refused);
+  EXPECT_EQ(debug.count("browser: not opening"), refused.size());
+  EXPECT_EQ(debug.count("\\x0A--new-window"), 1u);  // written escaped, on one line
+}
+
+TEST(SdlBrowserTest, RefusedAddressesNeverReachTheSystem) {
+  testing::DebugCapture debug;
+  SdlBrowser browser;
+  browser.open("javascript:alert(1)");
+  browser.open("https://example.org/a b");
+  ASSERT_EQ(debug.lines().size(), 2u);
+  EXPECT_EQ(debug.count("only http:// and https://"), 1u);
+  EXPECT_EQ(debug.count("a space"), 1u);
+}
+
+}  // namespace
+}  // namespace rt
