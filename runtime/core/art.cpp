@@ -158,6 +158,19 @@ bool readPlacement(Reader& r, const json& j, const std::string& path, int parent
     r.fail(path, "expected a size that is not negative");
     return false;
   }
+  if (auto it = j.find("mask"); it != j.end()) {
+    std::array<double, 4> m{};
+    bool ok = it->is_array() && it->size() == 4;
+    for (size_t i = 0; ok && i < 4; ++i) {
+      ok = (*it)[i].is_number();
+      if (ok) m[i] = (*it)[i].get<double>();
+    }
+    if (!ok || m[2] < 0 || m[3] < 0) {
+      r.fail(path + "/mask", "expected a rectangle [x, y, width, height]");
+      return false;
+    }
+    p.mask = m;
+  }
   return r.boolean(j, path, "visible", p.visible);
 }
 

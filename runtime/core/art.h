@@ -5,6 +5,7 @@
 // files that hold the symbols. A symbol is a timeline of frames (numbered from 1) with optional
 // labels, the editor's stop actions, and child placements, each of which exists on a span of
 // the symbol's frames.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,6 +25,9 @@ struct Placement {
   bool visible = true;
   std::optional<std::string> text;  // set for a text field
   double fontSize = 16;
+  // A mask in the parent's coordinates: the child and everything below it are drawn, and take
+  // taps, only inside it (the inventory panel shows one page of its content this way).
+  std::optional<std::array<double, 4>> mask;
 
   bool holds(int frame) const { return frame >= first && frame <= last; }
 };

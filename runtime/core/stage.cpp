@@ -140,6 +140,10 @@ ClipRef Stage::hitTest(Point p) const {
     Point p;
     std::shared_ptr<ClipNode> operator()(const std::shared_ptr<ClipNode>& n, double ox, double oy) const {
       if (!n->visible) return nullptr;
+      if (n->placement && n->placement->mask) {
+        const auto& m = *n->placement->mask;
+        if (p.x < ox + m[0] || p.x >= ox + m[0] + m[2] || p.y < oy + m[1] || p.y >= oy + m[1] + m[3]) return nullptr;
+      }
       const double ax = ox + n->x, ay = oy + n->y;
       if (n->mouseChildren) {
         for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) {

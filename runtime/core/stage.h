@@ -25,7 +25,8 @@
 //     pass does not advance in it; clips are taken in the order they stood when advancing began.
 //  8. Input. A tap or press goes to the topmost visible clip whose area holds the point, then to
 //     its ancestors' listeners. Hidden clips take nothing; a clip with an ancestor whose
-//     children flag is off gets nothing; the root clip's flags off lock all input.
+//     children flag is off gets nothing; the root clip's flags off lock all input. A child
+//     placed with a mask takes taps only inside it.
 #include <memory>
 #include <string>
 #include <string_view>

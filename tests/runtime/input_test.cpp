@@ -91,6 +91,20 @@ TEST_F(InputTest, AListenerMayRemoveAnAncestorsListenerDuringTheTap) {
   EXPECT_EQ(log, (std::vector<std::string>{"b>b", "b>root"}));
 }
 
+TEST(InputMask, AMaskedChildTakesTapsOnlyInsideItsMask) {
+  ArtLibrary a = art(R"({
+    "Root": {"children": [{"name": "content", "symbol": "List", "x": 0, "y": 0, "mask": [0, 0, 50, 50]}]},
+    "List": {"children": [{"name": "in", "symbol": "B", "x": 10, "y": 10, "w": 20, "h": 20},
+                          {"name": "out", "symbol": "B", "x": 10, "y": 60, "w": 20, "h": 20}]},
+    "B": {}
+  })");
+  Runtime r(a);
+  EXPECT_TRUE(r.stage.hitTest({15, 15}) == r.stage.find("content/in"));
+  EXPECT_TRUE(r.stage.hitTest({15, 65}) == r.stage.root());  // the masked-off child is not hit
+  r.stage.find("content").setY(-50);  // scrolled: the second child moves into the mask
+  EXPECT_TRUE(r.stage.hitTest({15, 15}) == r.stage.find("content/out"));
+}
+
 TEST_F(InputTest, ThePointerIsReadWithinAClip) {
   rt_->stage.tapAt({35, 15});
   Point p = b.pointer();
