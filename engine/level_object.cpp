@@ -1,0 +1,342 @@
+// The level object's life: creation, the start page, the start and end of play, the timers,
+// the final page, the three ways out, and the level record's save, load and reset.
+#include <sstream>
+
+#include "engine/level_engine.h"
+#include "runtime/core/debug.h"
+#include "shell/main_class.h"
+
+namespace escape {
+
+namespace {
+constexpr double kTickMs = 1000;
+constexpr int kCountdownStart = 480;
+}  // namespace
+
+LevelEngine::LevelEngine(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables)
+    : platform_(platform),
+      main_(main),
+      tables_(tables),
+      LEVEL_SO(platform.stores.store("path" + std::to_string(tables.number))) {
+  static_cast<LevelRecord&>(*this) = LevelRecord::start(tables_);
+  GAME_LEVEL = levelClip;
+  rootClip_ = levelClip.parent().parent();
+  // The level clip stands on its start page, where the arrows are not drawn yet: the list is
+  // rebuilt at every room entry before it is used.
+  for (const char* name : {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"}) ARROW_BTN_ARRAY.push_back(GAME_LEVEL.find(name));
+}
+
+LevelEngine::~LevelEngine() {
+  if (!networkKey_.empty()) platform_.network.removeChangeListener(networkKey_);
+}
+
+void LevelEngine::begin() {
+  std::ostringstream key;
+  key << "level" << number() << "@" << static_cast<const void*>(this);
+  networkKey_ = key.str();
+  Level_process();
+}
+
+MainClass* LevelEngine::root() const {
+  if (dropped_) return nullptr;
+  rt::ClipRef grandparent = GAME_LEVEL.parent().parent();
+  return (grandparent.alive() && grandparent == main_.GAME_MC) ? &main_ : nullptr;
+}
+
+void LevelEngine::after(double ms, std::string name, std::function<void()> fn) {
+  platform_.runtime.loop.setTimeout(ms, std::move(name), [self = shared_from_this(), fn = std::move(fn)] { fn(); });
+}
+
+void LevelEngine::hook(rt::ClipRef clip, std::string_view label, std::string name, std::function<void()> fn) {
+  clip.setHook(label, std::move(name), [w = weak_from_this(), fn = std::move(fn)] {
+    if (auto self = w.lock()) fn();
+  });
+}
+
+rt::Listener LevelEngine::tap(std::string name, std::function<void(rt::ClipRef)> fn) {
+  return rt::Listener::named(std::move(name), [w = weak_from_this(), fn = std::move(fn)](const rt::TapEvent& e) {
+    if (auto self = w.lock()) fn(e.current);
+  });
+}
+
+rt::Glow LevelEngine::glow() { return rt::Glow{0xFF0000, 2, 5, 5, 2, 1, false, false}; }
+
+void LevelEngine::Level_process() {
+  const std::string n = std::to_string(number());
+  hook(GAME_LEVEL, "StartPage", "START_PAGE_FUN", [this] { START_PAGE_FUN(); });
+  for (int j = 1; j <= tables_.roomCount(); ++j) {
+    hook(GAME_LEVEL, "a" + std::to_string(j), "FRAME_" + std::to_string(j) + "_FUN", [this, j] { FRAME_FUN(j); });
+  }
+  hook(GAME_LEVEL, "FinalPage", "FINAL_PAGE_FUN", [this] { FINAL_PAGE_FUN(); });
+}
+
+void LevelEngine::START_PAGE_FUN() {
+  startPageRan_ = true;
+  GAME_LEVEL.gotoAndStop("StartPage");
+  rt::ClipRef play = GAME_LEVEL.child("play_btn");
+  play.setHandCursor(true);
+  play.addTap(tap("PLAYBTN_FUN", [this](rt::ClipRef) { PLAYBTN_FUN(); }));
+  GAME_LEVEL.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
+    if (MainClass* r = root()) r->rateBtnFun();
+  }));
+  const bool content = LEVEL_SO.size() > 0;
+  const bool loaded = content && LOAD_FUN();
+  MainClass* r = root();
+  rt::ClipRef load = GAME_LEVEL.child("loadbtn");
+  if (loaded && r && !r->finishedFlag(number())) {
+    load.gotoAndStop(1);
+    load.setHandCursor(true);
+    load.addTap(tap("LOADBTN_FUN", [this](rt::ClipRef) { LOADBTN_FUN(); }));
+  } else {
+    load.gotoAndStop(2);
+    load.setHandCursor(false);
+    load.removeTap("LOADBTN_FUN");
+  }
+}
+
+void LevelEngine::PLAYBTN_FUN() {
+  LEVEL_SO.clear();
+  unreadableRecord_ = false;
+  RESET_FUN();
+  TIMECNT = kCountdownStart;
+  Score = 0;
+  if (MainClass* r = root()) {
+    r->LevelCompletbg = false;
+    r->finishedFlag(number()) = false;
+  }
+  GAME_LEVEL.gotoAndStop("a1");
+  Prop_fun();
+  INITFUN();
+  OBJECT_PROC_FUN();
+}
+
+void LevelEngine::LOADBTN_FUN() {
+  GAME_LEVEL.gotoAndStop("a" + std::to_string(CFRAME));
+  GAME_LEVEL.child("sizetxt").setText(std::to_string(CFRAME));
+  INITFUN();
+  Prop_fun();
+  OBJ_ARRANGE_FUN1();
+}
+
+void LevelEngine::INITFUN() {
+  if (MainClass* r = root()) r->GAME_STARTED = true;
+  for (const char* name : {"MuteMc", "watch_vid", "HomeMc", "popUp"}) GAME_LEVEL.child(name).setVisible(false);
+  GAME_LEVEL.child("InWind").gotoAndStop("empty");
+  GAME_LEVEL.child("CloseBtn").setVisible(false);
+  rebuildArrows();
+  SCROLL_FUN();
+  IN_WIN_PAN_FUN();
+  CLOSE_BTN();
+  HINT_HOME_FUN();
+  auto w = weak_from_this();
+  rt::EventLoop& loop = platform_.runtime.loop;
+  gid = loop.setInterval(kTickMs, "gametimer", [w] {
+    if (auto self = w.lock()) self->gametimer();
+  });
+  tInt = loop.setInterval(kTickMs, "timerFun", [w] {
+    if (auto self = w.lock()) self->timerFun();
+  });
+  soundFun();
+  Inventrys_Fun();
+}
+
+bool LevelEngine::counting() const {
+  MainClass* r = root();
+  return r && r->GAME_STARTED && !r->HINT_PRESSED && !r->GAME_DEACTIVE && !r->HOME_PRESSED && !r->gameInterPause &&
+         !r->MUTE_PRESSED;
+}
+
+void LevelEngine::gametimer() {
+  if (!counting()) return;
+  Score += 7;
+  GAME_LEVEL.child("Scoretxt").setText(std::to_string(Score));
+}
+
+void LevelEngine::timerFun() {
+  if (!counting()) return;
+  TIMECNT -= 1;
+  if (TIMECNT <= 0) {
+    // The countdown starts again: the next tick comes a whole second from now.
+    TIMECNT = kCountdownStart;
+    rt::EventLoop& loop = platform_.runtime.loop;
+    loop.cancel(tInt);
+    tInt = loop.setInterval(kTickMs, "timerFun", [w = weak_from_this()] {
+      if (auto self = w.lock()) self->timerFun();
+    });
+  }
+  GAME_LEVEL.child("TimeTxt").setText(std::to_string(TIMECNT));
+}
+
+void LevelEngine::REMOVE_LIST() {
+  platform_.runtime.loop.cancel(gid);
+  platform_.runtime.loop.cancel(tInt);
+  if (MainClass* r = root()) r->GAME_STARTED = false;
+  for (int id = 1; id <= GAME_Total; ++id) {
+    rt::ClipRef item = panelItem(id);
+    item.setHandCursor(false);
+    item.removePress("pannalscontentclicks");
+  }
+  platform_.sound.stopAll();
+}
+
+bool LevelEngine::onFinalPage() const { return GAME_LEVEL.label() == "FinalPage"; }
+
+void LevelEngine::FINAL_PAGE_FUN() {
+  GAME_LEVEL.gotoAndStop("FinalPage");
+  MainClass* r = root();
+  if (r) {
+    r->finishedFlag(number()) = true;
+    r->LevelCompletbg = true;
+    r->disposeInterstitial();
+  }
+  EnabledFunc();
+  if (r) {
+    rt::ClipRef ad = r->GAME_MC.child("nMc");
+    ad.gotoAndStop("a1");
+    ad.setVisible(true);
+  }
+  GAME_LEVEL.child("HomeMc").setVisible(false);
+  GAME_LEVEL.child("total_txt").setText(std::to_string(Score));
+  TIMECNT = kCountdownStart;
+  RESET_FUN();
+  LEVEL_SO.clear();
+  platform_.runtime.loop.cancel(gid);
+  platform_.sound.stopAll();
+  GAME_LEVEL.child("again_btn").addTap(tap("AGAINBTN_FUN", [this](rt::ClipRef) { AGAINBTN_FUN(); }));
+  GAME_LEVEL.child("HOME_BTN").addTap(tap("HOME_CLICK_FUN", [this](rt::ClipRef) { HOME_CLICK_FUN(); }));
+  rt::ClipRef home = GAME_LEVEL.child("HomeMc");
+  home.child("hmeYesBtn").addTap(tap("HOME_YES_FUN", [this](rt::ClipRef) { HOME_YES_FUN(); }));
+  home.child("hmeNoBtn").addTap(tap("HOME_NO_FUN", [this](rt::ClipRef) { HOME_NO_FUN(); }));
+  GAME_LEVEL.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
+    if (MainClass* m = root()) m->rateBtnFun();
+  }));
+  GAME_LEVEL.child("NextLevel").addTap(tap("NextLevelFun", [this](rt::ClipRef) { NextLevelFun(); }));
+  for (const char* name : {"again_btn", "HOME_BTN", "rateBtn", "NextLevel"}) GAME_LEVEL.child(name).setHandCursor(true);
+}
+
+void LevelEngine::NextLevelFun() {
+  RESET_FUN();
+  TIMECNT = kCountdownStart;
+  Score = 0;
+  LEVEL_SO.clear();
+  platform_.runtime.loop.cancel(gid);
+  platform_.sound.stopAll();
+  playSound1("Button");
+  MainClass* r = root();
+  if (r) {
+    r->HOME_PRESSED = false;
+    r->GAME_STARTED = false;
+  }
+  drop();
+  if (r) r->Level_next();
+}
+
+void LevelEngine::AGAINBTN_FUN() {
+  RESET_FUN();
+  TIMECNT = kCountdownStart;
+  Score = 0;
+  LEVEL_SO.clear();
+  platform_.runtime.loop.cancel(gid);
+  platform_.sound.stopAll();
+  GAME_LEVEL.gotoAndStop("StartPage");
+}
+
+void LevelEngine::HOME_YES_FUN() {
+  playSound1("Button");
+  platform_.sound.stopAll();
+  SAVE_FUN();
+  GAME_LEVEL.child("HomeMc").setVisible(false);
+  MainClass* r = root();
+  if (r) {
+    r->HOME_PRESSED = false;
+    r->GAME_STARTED = false;
+  }
+  drop();
+  if (r) r->GAME_MC.gotoAndStop("a4");
+}
+
+void LevelEngine::DisabledFunc() {
+  rootClip_.setMouseEnabled(false);
+  rootClip_.setMouseChildren(false);
+}
+
+void LevelEngine::EnabledFunc() {
+  rootClip_.setMouseEnabled(true);
+  rootClip_.setMouseChildren(true);
+}
+
+void LevelEngine::drop() {
+  auto self = shared_from_this();  // the slot may hold the last other reference
+  platform_.runtime.loop.cancel(gid);
+  platform_.runtime.loop.cancel(tInt);
+  platform_.network.removeChangeListener(networkKey_);
+  MainClass* r = root();
+  dropped_ = true;
+  if (r && r->slot(number()).get() == this) r->slot(number()).reset();
+}
+
+// ---- the level record -----------------------------------------------------------------------
+
+void LevelEngine::SAVE_FUN() {
+  // Before the start page has loaded the stored record, a save would overwrite the player's
+  // game with starting values; on the final page it would store a finished level as a game to
+  // continue; and a stored record this level could not read is kept until a new game.
+  if (!startPageRan_ || onFinalPage() || unreadableRecord_) return;
+  for (auto& [key, value] : encode(tables_)) LEVEL_SO.set(key, std::move(value));
+  LEVEL_SO.flush();
+}
+
+bool LevelEngine::LOAD_FUN() {
+  std::string why;
+  std::optional<LevelRecord> loaded = LevelRecord::decode(tables_, LEVEL_SO, why);
+  if (!loaded) {
+    if (!unreadableRecord_) {
+      rt::Debug::log("game: the saved game of level " + std::to_string(number()) + " (store path" +
+                     std::to_string(number()) + ") was not loaded: " + why);
+    }
+    unreadableRecord_ = true;
+    return false;
+  }
+  // The display keys have no effect when read back: the arrows are rebuilt at every room entry.
+  std::vector<rt::ClipRef> arrows = ARROW_BTN_ARRAY;
+  static_cast<LevelRecord&>(*this) = std::move(*loaded);
+  ARROW_BTN_ARRAY = std::move(arrows);
+  return true;
+}
+
+void LevelEngine::RESET_FUN() {
+  if (MainClass* r = root()) r->preloadInterstitialAd();
+  LevelRecord::reset(tables_);
+  HIT_ID = 0;
+  HIT_PARENT_CLIP.reset();
+  TEMP_HIT_PARENT_CLIP.reset();
+  GME_IN_WIN_NUM = 0;
+}
+
+std::optional<Value> LevelEngine::field(const std::string& name) const {
+  for (auto& [key, value] : encode(tables_)) {
+    if (key == name) return value;
+  }
+  auto clip = [](const rt::ClipRef& c) -> Value { return c.alive() ? Value(c.path()) : Value(); };
+  const std::pair<const char*, Value> fields[] = {
+      {"HIT_ID", HIT_ID},
+      {"HIT_PARENT_CLIP", clip(HIT_PARENT_CLIP)},
+      {"TEMP_HIT_PARENT_CLIP", clip(TEMP_HIT_PARENT_CLIP)},
+      {"GME_CLIP", clip(GME_CLIP)},
+      {"DOWN_CLIP", clip(DOWN_CLIP)},
+      {"DUMMY_CLIP", clip(DUMMY_CLIP)},
+      {"BTN_CLIP", clip(BTN_CLIP)},
+      {"GME_IN_WIN_NUM", GME_IN_WIN_NUM},
+      {"bg_mut", bg_mut},
+      {"ef_mut", ef_mut},
+      {"hasWifi", hasWifi},
+      {"timers", platform_.runtime.loop.active(gid) || platform_.runtime.loop.active(tInt)},
+      {"dropped", dropped_},
+  };
+  for (const auto& [key, value] : fields) {
+    if (name == key) return value;
+  }
+  return levelField(name);
+}
+
+}  // namespace escape

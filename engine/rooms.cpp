@@ -1,0 +1,171 @@
+// Rooms, arrows, zoom views and the completion test.
+#include "engine/level_engine.h"
+#include "shell/main_class.h"
+
+namespace escape {
+
+namespace {
+const char* const kArrows[4] = {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"};
+}
+
+rt::ClipRef LevelEngine::roomPicture(int room) const { return GAME_LEVEL.child("Clip" + std::to_string(room)); }
+
+rt::ClipRef LevelEngine::hotspot(int room, int i) const { return roomPicture(room).child("m" + std::to_string(i)); }
+
+rt::ClipRef LevelEngine::arrow(const char* name) const { return GAME_LEVEL.child(name); }
+
+void LevelEngine::rebuildArrows() {
+  ARROW_BTN_ARRAY.clear();
+  for (const char* name : kArrows) ARROW_BTN_ARRAY.push_back(arrow(name));
+}
+
+void LevelEngine::FRAME_FUN(int j) {
+  GAME_LEVEL.gotoAndStop("a" + std::to_string(j));
+  rebuildArrows();
+  CFRAME = GAME_LEVEL.frame() - 1;
+  NAVIGATION_FUN();
+  const RoomTable* room = tables_.room(CFRAME);
+  if (!room) return;
+  rt::ClipRef picture = roomPicture(CFRAME);
+  if (GME_TOPCOUNT > 0) {
+    // A continue into a record saved with a zoom view open: the rest of the room is armed when
+    // that zoom view closes.
+    GME_CLIP = picture.child("m" + std::to_string(GME_TOPCOUNT));
+    ZOOM_RE_SET_FUN(picture);
+  } else {
+    ZOOM_CALL_FUN(picture, CFRAME, 1, room->zoomable);
+  }
+  if (!room->looseItems.empty()) SINGLE_OBJECT_PROC_FUN(picture, room->looseItems);
+  ZOOM_SHOTS_FUN(CFRAME);
+  HINT_HOME_FUN();
+}
+
+void LevelEngine::clearPendingUse() {
+  HIT_ID = 0;
+  HIT_PARENT_CLIP.reset();
+  // A hit target parked under a close-up window belongs to the zoom view that is being left.
+  TEMP_HIT_PARENT_CLIP.reset();
+}
+
+void LevelEngine::NAVIGATION_FUN() {
+  clearPendingUse();
+  const std::array<int, 4> shown = BTN_Array.get(CFRAME);
+  for (int k = 0; k < 4; ++k) {
+    rt::ClipRef a = k < static_cast<int>(ARROW_BTN_ARRAY.size()) ? ARROW_BTN_ARRAY[static_cast<size_t>(k)] : rt::ClipRef();
+    if (shown[static_cast<size_t>(k)] == 1) {
+      a.setVisible(true);
+      a.setHandCursor(true);
+      a.setValue("num", k);
+      a.addTap(tap("BTN_NAVIGATE_FUN", [this](rt::ClipRef arrow) { BTN_NAVIGATE_FUN(arrow); }));
+    } else {
+      a.setHandCursor(false);
+      a.setVisible(false);
+    }
+  }
+}
+
+void LevelEngine::BTN_NAVIGATE_FUN(rt::ClipRef arrowClip) {
+  BTN_CLIP = arrowClip;
+  const int k = arrowClip.intValue("num", -1);
+  if (k < 0 || k > 3) return;
+  const std::string target = Btn_Nav_Array.get(CFRAME)[static_cast<size_t>(k)];
+  if (!target.empty()) GAME_LEVEL.gotoAndStop(target);
+}
+
+void LevelEngine::ZOOM_CALL_FUN(rt::ClipRef picture, int room, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    rt::ClipRef h = picture.child("m" + std::to_string(i));
+    h.gotoAndStop(h.frame());
+    h.setValue("num", i);
+    h.setValue("ind", h.childIndex());
+    ZOOM_CHECK_FUN(room, i);
+    if (COMPLETE_ARR.get(room).get(i, 1) == 0) {
+      h.setHandCursor(true);
+      h.addTap(tap("ZOOM_PRESS_FUN", [this](rt::ClipRef hot) { ZOOM_PRESS_FUN(hot); }));
+    } else {
+      h.setHandCursor(false);
+      h.removeTap("ZOOM_PRESS_FUN");
+    }
+  }
+}
+
+void LevelEngine::ZOOM_CHECK_FUN(int room, int hotspotNumber) {
+  const RoomTable* r = tables_.room(room);
+  if (!r || hotspotNumber < 1 || hotspotNumber >= static_cast<int>(r->completion.size())) return;  // an empty row
+  const std::vector<FlagRef>& row = r->completion[static_cast<size_t>(hotspotNumber)];
+  size_t set = 0;
+  for (const FlagRef& f : row) {
+    const int value = f.kind == FlagRef::Take ? OBJECTTAKE_ARR.get(f.n).get(1) : HIT_ARR.get(f.n);
+    if (value == 1) ++set;
+  }
+  if (set != 0 && set == row.size()) COMPLETE_ARR[room][hotspotNumber] = 1;
+}
+
+void LevelEngine::ZOOM_PRESS_FUN(rt::ClipRef h) {
+  GME_CLIP = h;
+  h.setHandCursor(false);
+  h.removeTap("ZOOM_PRESS_FUN");
+  h.gotoAndStop(2);
+  GME_TOPCOUNT = h.intValue("num");
+  GME_ID = h.intValue("ind");
+  h.raiseToTop();
+  BTN_VISIBLE_FUN();
+}
+
+void LevelEngine::BTN_VISIBLE_FUN() {
+  rt::ClipRef down = arrow("DownBtn");
+  down.setVisible(true);
+  for (const char* name : {"RightBtn", "LeftBtn", "UpBtn"}) arrow(name).setVisible(false);
+  down.setHandCursor(true);
+  down.addTap(tap("DownBtn_fun", [this](rt::ClipRef) { DownBtn_fun(); }));
+}
+
+void LevelEngine::ZOOM_RE_SET_FUN(rt::ClipRef) {
+  GME_CLIP.setHandCursor(false);
+  GME_CLIP.removeTap("ZOOM_PRESS_FUN");
+  GME_CLIP.gotoAndStop(2);
+  GME_CLIP.raiseToTop();
+  BTN_VISIBLE_FUN();
+}
+
+void LevelEngine::closeZoomView() {
+  GME_CLIP.setChildIndex(GME_ID);
+  GME_CLIP.gotoAndStop(1);
+  GME_TOPCOUNT = 0;
+  clearPendingUse();
+  GME_ID = 0;
+  GME_CLIP.reset();
+}
+
+void LevelEngine::DownBtn_fun() {
+  if (DOWN_CLIP.alive()) {
+    // Close the inner zoom only: its opener label re-arms itself.
+    DOWN_CLIP.gotoAndStop("a1");
+    DOWN_CLIP.reset();
+    clearPendingUse();
+    return;
+  }
+  if (!GME_CLIP.alive()) return;
+  closeZoomView();
+  arrow("DownBtn").setVisible(false);
+  NAVIGATION_FUN();
+  FRAME_FUN(CFRAME);
+}
+
+void LevelEngine::DOWN_SET_FUN(rt::ClipRef forHotspot) {
+  // Only the zoom view that asked for it: if the player closed it, or closed it and opened
+  // another one, during the auto exit's delay, nothing happens.
+  if (!forHotspot.alive() || !(GME_CLIP == forHotspot)) return;
+  if (DOWN_CLIP.alive()) {
+    DOWN_CLIP.gotoAndStop("a1");
+    DOWN_CLIP.reset();
+    clearPendingUse();
+    return;
+  }
+  closeZoomView();
+  BTN_VISIBLE_FUN();
+  // The level clip stands on the room's label: its entry routine runs on the next pass.
+  Level_process();
+}
+
+}  // namespace escape

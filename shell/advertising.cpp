@@ -1,0 +1,155 @@
+// The banner, the interstitial with its follow-up 700 ms after each show request, and the
+// level-end advertisement of the game screen's ad clip.
+#include "build_settings.h"
+#include "engine/level_engine.h"
+#include "shell/main_class.h"
+
+namespace escape {
+
+namespace {
+constexpr double kAdFollowUpMs = 700;
+}
+
+void MainClass::AdServiceSetup() {
+  if (!platform_.ads.supported()) return;
+  platform_.ads.initialise(settings::kAdAppId);
+  platform_.ads.setListener([this](const rt::AdEvent& e) { onAdEvent(e); });
+  LOAD_BANNER();
+}
+
+void MainClass::LOAD_BANNER() {
+  if (platform_.ads.supported()) platform_.ads.bannerSetup(settings::kBannerUnit);
+}
+
+void MainClass::showSmartBanner() {
+  if (platform_.ads.supported() && !isBackground) platform_.ads.bannerRequest();
+}
+
+void MainClass::banner_new() {
+  LOAD_BANNER();
+  showSmartBanner();
+}
+
+void MainClass::destroyAd() { platform_.ads.bannerDispose(); }
+
+void MainClass::preloadInterstitialAd() {
+  if (!platform_.ads.supported()) return;
+  platform_.ads.interstitialSetup(settings::kInterstitialUnit);
+  if (!OnLoaderComplete && !isBackground && !GAME_DEACTIVE) platform_.ads.interstitialRequest();
+}
+
+bool MainClass::showPendingInterstitial() {
+  if (!platform_.ads.supported() || isBackground || GAME_DEACTIVE) return false;
+  platform_.ads.interstitialShow();
+  OnAdComplete = true;
+  PlayGoFun();
+  return true;
+}
+
+void MainClass::disposeInterstitial() {
+  addisposed = true;
+  OnAdComplete = true;
+  if (platform_.ads.supported()) platform_.ads.interstitialDispose();
+}
+
+void MainClass::InterstitialAdFun() {
+  Main_EnabledFunc();
+  if (OnAdComplete || addisposed) {
+    OnAdComplete = addisposed = false;
+    preloadInterstitialAd();
+  }
+}
+
+void MainClass::PlayGoFun() {
+  rt::EventLoop& loop = platform_.runtime.loop;
+  if (onScreen("a1") && onLoaderStart && GAME_MC.find("mainloadmc").label() == "a3") {
+    loop.setTimeout(kAdFollowUpMs, "ad follow-up: title", [this] {
+      OnAdComplete = OnLoaderComplete = false;
+      // The loader's "a4" may have come first and the player moved on: the title comes only
+      // while the loader screen still shows.
+      if (onScreen("a1")) GAME_MC.gotoAndStop("a2");
+    });
+  }
+  if (onScreen("a5") && FinalAdShow) {
+    const uint64_t run = levelEndRun_;
+    loop.setTimeout(kAdFollowUpMs, "ad follow-up: level end", [this, run] {
+      OnAdComplete = false;
+      endLevelAfterAd(run);
+    });
+  }
+  if (onScreen("a5") && ExitAdShow) {
+    ExitAdShow = OnAdComplete = false;
+    loop.setTimeout(kAdFollowUpMs, "ad follow-up: exit dialog", [this] { ETween1(); });
+  }
+}
+
+// The level ends once for each run of the level-end advertisement: by the follow-up or by the
+// inner clip's "a4", whichever comes first, and never a level (or a new game of it) that began
+// after that run.
+void MainClass::endLevelAfterAd(uint64_t run) {
+  if (!FinalAdShow || run != levelEndRun_) return;
+  rt::ClipRef ad = GAME_MC.find("nMc");
+  ad.gotoAndStop("a1");
+  ad.setVisible(false);
+  FinalAdShow = false;
+  if (LevelEngine* level = slot(LEVEL_NUM).get()) {
+    level->REMOVE_LIST();
+    level->FINAL_PAGE_FUN();
+  }
+}
+
+void MainClass::GAME_AD_FUN() {
+  ADSCLIP = GAME_MC.child("nMc");
+  ADSCLIP.gotoAndStop("a1");
+  ADSCLIP.setHook("a1", "ADSCLIP_1", [this] { ADSCLIP.gotoAndStop("a1"); });
+  ADSCLIP.setHook("a2", "ADSCLIP_2", [this] {
+    ADSCLIP.gotoAndStop("a2");
+    ADS_SUBCLIP = ADSCLIP.child("ins");
+    ADS_SUBCLIP.setHook("a1", "ADS_SUBCLIP_1", [this] { ADS_SUBCLIP.gotoAndStop("a1"); });
+    ADS_SUBCLIP.setHook("a2", "ADS_SUBCLIP_2", [this] {
+      Main_DisabledFunc();
+      FinalAdShow = true;
+      ++levelEndRun_;
+      ADS_SUBCLIP.play();
+    });
+    ADS_SUBCLIP.setHook("a3", "ADS_SUBCLIP_3", [this] {
+      if (!isBackground && !BackPressed && !GAME_DEACTIVE) showPendingInterstitial();
+    });
+    ADS_SUBCLIP.setHook("a4", "ADS_SUBCLIP_4", [this] {
+      Main_EnabledFunc();
+      const bool running = FinalAdShow;
+      FinalAdShow = false;
+      ADS_SUBCLIP.gotoAndStop("a4");
+      ADSCLIP.gotoAndStop("a1");
+      if (running) {
+        if (LevelEngine* level = slot(LEVEL_NUM).get()) {
+          level->REMOVE_LIST();
+          level->FINAL_PAGE_FUN();
+        }
+      }
+      InterstitialAdFun();
+    });
+  });
+}
+
+void MainClass::onAdEvent(const rt::AdEvent& e) {
+  using T = rt::AdEventType;
+  if (e.unit == rt::AdUnit::Interstitial) {
+    if (e.type == T::Closed) {
+      if (onScreen("a5")) GAME_MC.find("nMc").gotoAndStop("a1");
+      preloadInterstitialAd();
+    } else if (e.type == T::Failed) {
+      preloadInterstitialAd();
+    }
+    return;
+  }
+  if (e.type == T::Failed) {
+    destroyAd();
+    LOAD_BANNER();
+    showSmartBanner();
+  } else if (e.type == T::Loaded) {
+    platform_.ads.bannerPosition(0, platform_.runtime.stage.height() - e.height);
+  }
+}
+
+}  // namespace escape

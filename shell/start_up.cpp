@@ -1,0 +1,152 @@
+// The root object's life: creation, start-up, the shared slots and the input lock.
+#include "engine/level_engine.h"
+#include "runtime/core/debug.h"
+#include "shell/main_class.h"
+
+namespace escape {
+
+std::shared_ptr<LevelEngine> makeLevel(int level, MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
+
+MainClass::MainClass(rt::Platform& platform, LevelFactory factory)
+    : platform_(platform), factory_(factory ? std::move(factory) : LevelFactory(makeLevel)) {
+  GAME_MC = platform_.runtime.stage.root();
+  GAME_MC.gotoAndStop(1);
+  GAME_MC.setPosition(0, 0);
+  // The root clip is placed on the stage once the event loop runs; start-up waits for that.
+  platform_.runtime.loop.post("root clip placed on the stage", [this] {
+    if (!stageInitDone_) StageInit();
+  });
+}
+
+MainClass::~MainClass() {
+  rt::Lifecycle& lc = platform_.lifecycle;
+  lc.onStageActivate = lc.onActivate = lc.onDeactivate = lc.onInvoke = nullptr;
+  lc.onKey = nullptr;
+  platform_.ads.setListener(nullptr);
+  platform_.video.setListener(nullptr);
+}
+
+void MainClass::StageInit() {
+  rt::Stage& stage = platform_.runtime.stage;
+  rt::Lifecycle& lc = platform_.lifecycle;
+  stage.setStretchToScreen(true);
+  lc.onStageActivate = [this] { onResume(); };
+  stage.setGestureInput(true);
+  lc.onActivate = [this] { handleActivate(); };
+  lc.onDeactivate = [this] { handleDeactivate(); };
+  lc.onInvoke = [this] { onInvoke(); };
+  lc.onKey = [this](rt::KeyPress& k) { handleKeys(k); };
+  AdServiceSetup();
+  VideoAdSetup();
+  preloadInterstitialAd();
+  VideoRequestFun();
+  stageInitDone_ = true;
+  GAME_START_FUN();
+}
+
+void MainClass::GAME_START_FUN() {
+  hook(GAME_MC, "a1", "MAIN_LOADER_FUN", &MainClass::MAIN_LOADER_FUN);
+  hook(GAME_MC, "a2", "PLAY_PAGE_FUN", &MainClass::PLAY_PAGE_FUN);
+  hook(GAME_MC, "a3", "INSTRUCTION_PAGE_FUN", &MainClass::INSTRUCTION_PAGE_FUN);
+  hook(GAME_MC, "a4", "LEVEL_SELECT_PAGE_FUN", &MainClass::LEVEL_SELECT_PAGE_FUN);
+  hook(GAME_MC, "a5", "GAME_PROCESS_FUN", &MainClass::GAME_PROCESS_FUN);
+}
+
+std::shared_ptr<LevelEngine>& MainClass::slot(int level) {
+  static std::shared_ptr<LevelEngine> none;
+  switch (level) {
+    case 1: return Obj1;
+    case 2: return Obj2;
+    case 3: return Obj3;
+  }
+  none.reset();
+  return none;
+}
+
+bool& MainClass::finishedFlag(int level) {
+  static bool none;
+  switch (level) {
+    case 1: return GAME_LEVEL1_END;
+    case 2: return GAME_LEVEL2_END;
+    case 3: return GAME_LEVEL3_END;
+  }
+  none = false;
+  return none;
+}
+
+LevelEngine* MainClass::liveLevel() const {
+  for (const auto* s : {&Obj1, &Obj2, &Obj3}) {
+    if (*s) return s->get();
+  }
+  return nullptr;
+}
+
+void MainClass::playSound(const std::string& name) { platform_.sound.play(name, 1); }
+
+void MainClass::rateBtnFun() { playSound("Button"); }
+
+void MainClass::Main_DisabledFunc() {
+  GAME_MC.setMouseEnabled(false);
+  GAME_MC.setMouseChildren(false);
+}
+
+void MainClass::Main_EnabledFunc() {
+  GAME_MC.setMouseEnabled(true);
+  GAME_MC.setMouseChildren(true);
+}
+
+bool MainClass::onScreen(const char* label) const { return GAME_MC.label() == label; }
+
+void MainClass::hook(rt::ClipRef clip, std::string_view label, std::string name, void (MainClass::*fn)()) {
+  clip.setHook(label, std::move(name), [this, fn] { (this->*fn)(); });
+}
+
+rt::Listener MainClass::tap(std::string name, std::function<void(rt::ClipRef)> fn) {
+  return rt::Listener::named(std::move(name), [fn = std::move(fn)](const rt::TapEvent& e) { fn(e.current); });
+}
+
+std::optional<Value> MainClass::field(const std::string& name) const {
+  auto slotValue = [](const std::shared_ptr<LevelEngine>& s) -> Value {
+    return s ? Value("Level" + std::to_string(s->number())) : Value();
+  };
+  auto clipValue = [](const rt::ClipRef& c) -> Value { return c.alive() ? Value(c.path()) : Value(); };
+  const std::pair<const char*, Value> fields[] = {
+      {"LEVEL_NUM", LEVEL_NUM},
+      {"SELECT_CLIP", clipValue(SELECT_CLIP)},
+      {"Obj1", slotValue(Obj1)},
+      {"Obj2", slotValue(Obj2)},
+      {"Obj3", slotValue(Obj3)},
+      {"GAME_STARTED", GAME_STARTED},
+      {"GAME_DEACTIVE", GAME_DEACTIVE},
+      {"HOME_PRESSED", HOME_PRESSED},
+      {"HINT_PRESSED", HINT_PRESSED},
+      {"MUTE_PRESSED", MUTE_PRESSED},
+      {"gameInterPause", gameInterPause},
+      {"GAME_LEVEL1_END", GAME_LEVEL1_END},
+      {"GAME_LEVEL2_END", GAME_LEVEL2_END},
+      {"GAME_LEVEL3_END", GAME_LEVEL3_END},
+      {"LevelCompletbg", LevelCompletbg},
+      {"GAME_ONCE", GAME_ONCE},
+      {"onLoaderStart", onLoaderStart},
+      {"SCREEN_DISMISS", SCREEN_DISMISS},
+      {"isBackground", isBackground},
+      {"BackPressed", BackPressed},
+      {"ExitAdShow", ExitAdShow},
+      {"OnLoaderComplete", OnLoaderComplete},
+      {"LoadOnce", LoadOnce},
+      {"OnAdComplete", OnAdComplete},
+      {"addisposed", addisposed},
+      {"FinalAdShow", FinalAdShow},
+      {"RequestFilled", RequestFilled},
+      {"interstitialVideoAd", interstitialVideoAd ? Value(interstitialVideoAd->id) : Value()},
+      {"GAME_MC_SUB", clipValue(GAME_MC_SUB)},
+      {"ADSCLIP", clipValue(ADSCLIP)},
+      {"ADS_SUBCLIP", clipValue(ADS_SUBCLIP)},
+  };
+  for (const auto& [key, value] : fields) {
+    if (name == key) return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace escape
