@@ -202,8 +202,15 @@ TEST_F(StoreTest, ARefusedFlushReportsAndKeepsThePreviousRecord) {
   EXPECT_EQ(linesWith(log_, {"path1", dbFile().string(), "refused by the test"}), 1u);
   EXPECT_EQ(log_.size(), 1u);
 
+  {
+    rt::StoreDatabase reopened(dbFile());
+    EXPECT_EQ(dumped(reopened.store("path1")), dumped(stampedRecord(1)));
+  }
+  // Once the database accepts rows again, the next flush goes through.
+  runSql(dbFile(), "DROP TRIGGER refuse_sixth");
+  EXPECT_TRUE(store.flush());
   rt::StoreDatabase reopened(dbFile());
-  EXPECT_EQ(dumped(reopened.store("path1")), dumped(stampedRecord(1)));
+  EXPECT_EQ(dumped(reopened.store("path1")), dumped(stampedRecord(2)));
 }
 
 }  // namespace
