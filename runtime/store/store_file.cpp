@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 1;  // also written by kCreateSchema
 // Another copy of the game writing the same file holds its lock only for one flush.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr size_t kExcerptBytes = 80;
@@ -26,7 +26,7 @@ constexpr const char* kCreateSchema = R"sql(
     PRIMARY KEY (store, position),
     UNIQUE (store, key)
   ) STRICT, WITHOUT ROWID;
-  PRAGMA user_version = 1;
+  PRAGMA user_version = 1;  -- kSchemaVersion
   COMMIT;
 )sql";
 
