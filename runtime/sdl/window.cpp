@@ -1,0 +1,179 @@
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/desktop.h"
+#include "runtime/sdl/event_handler.h"
+#include "runtime/sdl/painter.h"
+#include "runtime/sdl/sdl_handles.h"
+
+namespace rt::sdl {
+
+namespace {
+
+// When the loop is this far behind the real time (a slow machine, a suspended process), the
+// missed frame passes are dropped instead of run in a burst.
+constexpr Micros kFarBehind = 250'000;
+
+Size windowSize(SDL_Window* window) {
+  Size s;
+  SDL_GetWindowSize(window, &s.w, &s.h);
+  return s;
+}
+
+Size outputSize(SDL_Renderer* renderer) {
+  Size s;
+  SDL_GetRendererOutputSize(renderer, &s.w, &s.h);
+  return s;
+}
+
+// The window, its renderer, painter and cursors, and the loop that drives them.
+class DesktopWindow {
+ public:
+  DesktopWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overlays)
+      : runtime_(runtime), lifecycle_(lifecycle), ads_(overlays) {}
+
+  bool open(const WindowOptions& options, std::string& error);
+  void run();
+
+ private:
+  void draw();
+  void updateCursor();
+  void updateScreenSaver();
+  Micros realNow() const {
+    return base_ + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+  Runtime& runtime_;
+  Lifecycle& lifecycle_;
+  AdLayer ads_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<EventHandler> events_;
+  CursorHandle arrow_, hand_;
+  bool handShown_ = false, keptAwake_ = false;
+  std::chrono::steady_clock::time_point start_;
+  Micros base_ = 0;
+};
+
+bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
+  const ArtLibrary& art = runtime_.art();
+  const int w = options.width > 0 ? options.width : art.stageWidth;
+  const int h = options.height > 0 ? options.height : art.stageHeight;
+  window_.reset(SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    error = "cannot open a window of " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError();
+    return false;
+  }
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return false;
+  }
+  painter_ = std::make_unique<Painter>(renderer_.get(), art, options.fontPath);
+  if (!painter_->fontError().empty()) std::cerr << painter_->fontError() << "\n";
+  events_ = std::make_unique<EventHandler>(runtime_, lifecycle_, ads_, windowSize(window_.get()));
+  arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  SDL_EnableScreenSaver();
+  return true;
+}
+
+void DesktopWindow::run() {
+  EventLoop& loop = runtime_.loop;
+  start_ = std::chrono::steady_clock::now();
+  base_ = loop.now();
+  events_->app().invoked();
+  uint64_t drawnFrames = 0;
+  bool redraw = true;
+  while (!lifecycle_.finished()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      events_->handle(e);
+      if (e.type == SDL_WINDOWEVENT) redraw = true;
+    }
+    const Micros now = realNow();
+    if (now - loop.nextFrameTime() > kFarBehind) loop.dropFramesBefore(now);
+    loop.runUntil(now);
+    if (lifecycle_.finished()) break;
+    if (redraw || loop.framesRun() != drawnFrames) {
+      draw();
+      drawnFrames = loop.framesRun();
+      redraw = false;
+    }
+    updateCursor();
+    updateScreenSaver();
+    // Sleep until the next work falls due, waking early for an event.
+    const Micros wait = loop.nextDue() - realNow();
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>((wait + 999) / 1000));
+  }
+}
+
+void DesktopWindow::draw() {
+  const Stage& stage = runtime_.stage;
+  painter_->paint(stage, ads_.picture(),
+                  Viewport{outputSize(renderer_.get()), {stage.width(), stage.height()}, stage.stretchToScreen()});
+  SDL_RenderPresent(renderer_.get());
+}
+
+void DesktopWindow::updateCursor() {
+  const bool hand = events_->pointer().wantsHandCursor();
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  if (SDL_Cursor* c = hand ? hand_.get() : arrow_.get()) SDL_SetCursor(c);
+}
+
+void DesktopWindow::updateScreenSaver() {
+  const bool awake = lifecycle_.keepingAwake();
+  if (awake == keptAwake_) return;
+  keptAwake_ = awake;
+  awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace
+
+bool displayAvailable(std::string& why) {
+#ifdef __linux__
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
+  SdlSession session(SDL_INIT_VIDEO);
+  if (!session.error().empty()) {
+    why = "no display: " + session.error();
+    return false;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "dummy" || driver == "offscreen") {
+    why = "no display: the video driver '" + driver + "' shows no window";
+    return false;
+  }
+  return true;
+}
+
+int runWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overlays, const WindowOptions& options) {
+  // The back key is the game's, not the system's; touches are not also reported as mouse clicks.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!session.error().empty()) {
+    std::cerr << "escape: " << session.error() << "\n";
+    return 1;
+  }
+  std::string error;
+  DesktopWindow window(runtime, lifecycle, overlays);
+  if (!window.open(options, error)) {
+    std::cerr << "escape: " << error << "\n";
+    return 1;
+  }
+  window.run();
+  return 0;
+}
+
+}  // namespace rt::sdl
