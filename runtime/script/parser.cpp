@@ -131,6 +131,7 @@ std::string checkCommand(const Command& c) {
   if (c.verb == "dump") return w.size() <= 1 ? "" : "expected dump or dump PATH";
   if (c.verb == "trace") return (w.size() == 1 && (w[0] == "on" || w[0] == "off")) ? "" : "expected trace on|off";
   if (c.verb == "echo") return {};
+  if (c.verb == "restart") return arity(0, "restart alone");
   return "unknown command '" + c.verb + "'";
 }
 

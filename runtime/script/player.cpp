@@ -171,6 +171,7 @@ std::string Player::execute(const Command& c) {
     return {};
   }
   if (c.verb == "network") return host_.network(w[0] == "on");
+  if (c.verb == "restart") return host_.restart();
   if (c.verb == "ads") return host_.ads(w);
   if (c.verb == "expect") {
     bool holds = false;

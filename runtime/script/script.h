@@ -9,6 +9,8 @@
 //   key back|menu|search     a device key
 //   app deactivate|activate  the app goes to the background / comes back
 //   network off|on           the network goes away / comes back
+//   restart                  the system closes the app (it is deactivated first) and starts it
+//                            anew on the same saved games
 //   ads ...                  drive the advertising stand-ins
 //   expect CONDITION         fail unless CONDITION holds
 //   dump [PATH]              print the clip tree
@@ -62,6 +64,7 @@ class Host {
   virtual Lifecycle& lifecycle() = 0;
   // Each returns an empty text when done, else what went wrong.
   virtual std::string network(bool on) = 0;
+  virtual std::string restart() = 0;
   virtual std::string ads(const std::vector<std::string>& words) = 0;
   // Reads for conditions: a value when there is one, nullopt when the thing does not exist.
   virtual std::optional<Value> rootField(const std::string& name) = 0;

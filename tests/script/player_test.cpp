@@ -29,6 +29,7 @@ class FixtureHost : public Host {
     online = on;
     return {};
   }
+  std::string restart() override { return "cannot restart a fixture"; }
   std::string ads(const std::vector<std::string>& words) override {
     return words[0] == "interstitial" ? "" : "unknown ads command " + words[0];
   }

@@ -1,0 +1,73 @@
+#include "app/headless_host.h"
+
+#include "engine/level_engine.h"
+#include "shell/main_class.h"
+
+namespace escape::app {
+
+std::string HeadlessHost::network(bool on) {
+  if (!session_->fakeNetwork()) return "the network is not simulated in this session (it was forced on or off)";
+  session_->fakeNetwork()->setOnline(on);
+  return {};
+}
+
+std::string HeadlessHost::restart() {
+  session_->lifecycle().deliverDeactivate();
+  session_.reset();
+  std::string error;
+  session_ = Session::create(options_, error);
+  return session_ ? std::string() : "the app did not start again: " + error;
+}
+
+std::string HeadlessHost::ads(const std::vector<std::string>& words) { return applyAdCommand(session_->ads(), session_->video(), words); }
+
+std::optional<rt::Value> HeadlessHost::rootField(const std::string& name) {
+  return session_->game() ? session_->game()->field(name) : std::nullopt;
+}
+
+std::optional<rt::Value> HeadlessHost::levelField(const std::string& name) {
+  LevelEngine* level = session_->game() ? session_->game()->liveLevel() : nullptr;
+  return level ? level->field(name) : std::nullopt;
+}
+
+std::optional<rt::Value> HeadlessHost::storeValue(const std::string& store, const std::string& key) {
+  rt::LocalStore& st = session_->stores().store(store);
+  if (!st.has(key)) return std::nullopt;
+  return st.get(key);
+}
+
+bool HeadlessHost::storeEmpty(const std::string& store) { return session_->stores().store(store).size() == 0; }
+
+std::optional<bool> HeadlessHost::soundPlaying(const std::string& name) {
+  if (!session_->fakeSound()) return std::nullopt;
+  return session_->fakeSound()->playing(name);
+}
+
+std::vector<std::string> HeadlessHost::browserOpened() {
+  return session_->recordingBrowser() ? session_->recordingBrowser()->opened() : std::vector<std::string>{};
+}
+
+std::optional<bool> HeadlessHost::adState(const std::string& unit, const std::string& state, std::string& error) {
+  if (state != "shown" && state != "hidden" && state != "loaded") {
+    error = "expected shown, hidden or loaded, found " + state;
+    return std::nullopt;
+  }
+  bool shown = false, loaded = false;
+  if (unit == "interstitial") {
+    shown = session_->ads().interstitialShowing();
+    loaded = session_->ads().interstitialLoaded();
+  } else if (unit == "video") {
+    shown = session_->video().showing();
+    loaded = session_->video().ready().has_value();
+  } else if (unit == "banner") {
+    shown = session_->ads().bannerShown();
+    loaded = session_->ads().bannerLoaded();
+  } else {
+    error = "expected ad interstitial, video or banner, found " + unit;
+    return std::nullopt;
+  }
+  if (state == "loaded") return loaded;
+  return state == "shown" ? shown : !shown;
+}
+
+}  // namespace escape::app

@@ -1,0 +1,132 @@
+#include "app/session.h"
+
+#include "runtime/services/forced_network.h"
+#include "runtime/services/linux_network.h"
+#include "runtime/services/sdl_browser.h"
+#include "runtime/services/sdl_sound.h"
+#include "shell/main_class.h"
+
+namespace escape::app {
+
+std::unique_ptr<Session> Session::create(const Options& options, std::string& error) {
+  rt::ArtLoad load = rt::loadArt(options.artDir / "game.json");
+  if (!load.art) {
+    error = load.error;
+    return nullptr;
+  }
+  std::unique_ptr<Session> s(new Session());
+  s->art_ = std::move(*load.art);
+  s->runtime_ = std::make_unique<rt::Runtime>(s->art_);
+  rt::EventLoop& loop = s->runtime_->loop;
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  s->stores_ = std::make_unique<rt::StoreDatabase>(options.dataDir / rt::StoreDatabase::kFileName);
+  if (options.headless) {
+    auto sound = std::make_unique<rt::FakeSound>(loop);
+    s->fakeSound_ = sound.get();
+    s->sound_ = std::move(sound);
+    auto browser = std::make_unique<rt::RecordingBrowser>();
+    s->recordingBrowser_ = browser.get();
+    s->browser_ = std::move(browser);
+  } else {
+    s->sound_ = std::make_unique<rt::SdlSound>(s->art_);
+    s->browser_ = std::make_unique<rt::SdlBrowser>();
+  }
+  switch (options.network) {
+    case NetworkMode::On:
+    case NetworkMode::Off:
+      if (options.headless) {
+        auto net = std::make_unique<rt::FakeNetwork>(loop);
+        net->setOnline(options.network == NetworkMode::On);
+        s->fakeNetwork_ = net.get();
+        s->network_ = std::move(net);
+      } else {
+        s->network_ = std::make_unique<rt::ForcedNetwork>(options.network == NetworkMode::On);
+      }
+      break;
+    case NetworkMode::System:
+      if (options.headless) {
+        auto net = std::make_unique<rt::FakeNetwork>(loop);
+        net->setOnline(true);
+        s->fakeNetwork_ = net.get();
+        s->network_ = std::move(net);
+      } else {
+        s->network_ = std::make_unique<rt::LinuxNetwork>(loop);
+      }
+      break;
+  }
+  s->ads_ = std::make_unique<rt::StandInAds>(loop, s->art_.stageWidth, s->art_.stageHeight);
+  s->video_ = std::make_unique<rt::StandInVideoAds>(loop);
+  if (std::string bad = applyAdCommand(*s->ads_, *s->video_, options.adSettings); !options.adSettings.empty() && !bad.empty()) {
+    error = "advertising setting: " + bad;
+    return nullptr;
+  }
+  s->lifecycle_ = std::make_unique<rt::Lifecycle>(loop);
+  s->platform_ = std::make_unique<rt::Platform>(rt::Platform{*s->runtime_, *s->sound_, *s->network_, *s->browser_,
+                                                             *s->ads_, *s->video_, *s->lifecycle_, *s->stores_});
+  if (options.withGame) s->game_ = std::make_unique<MainClass>(*s->platform_);
+  return s;
+}
+
+Session::~Session() {
+  // The game goes first: it unhooks itself from the services it listens to.
+  game_.reset();
+}
+
+std::string applyAdCommand(rt::StandInAds& ads, rt::StandInVideoAds& video, const std::vector<std::string>& w) {
+  // Settings come in pairs ("interstitial fill latency 50"); "close" stands alone.
+  for (size_t i = 0; i < w.size(); ++i) {
+    const std::string& what = w[i];
+    if (what == "close") {
+      if (!ads.closeShown() && !video.closeShown()) return "nothing is showing to close";
+      continue;
+    }
+    if (i + 1 >= w.size()) return "expected a value after " + what;
+    const std::string& v = w[++i];
+    if (what == "interstitial") {
+      if (v == "unsupported") {
+        ads.setSupported(false);
+        continue;
+      }
+      ads.setSupported(true);
+      if (v == "fill") ads.setInterstitialOutcome(rt::InterstitialOutcome::Fill);
+      else if (v == "nofill") ads.setInterstitialOutcome(rt::InterstitialOutcome::NoFill);
+      else if (v == "fail") ads.setInterstitialOutcome(rt::InterstitialOutcome::Fail);
+      else return "expected interstitial fill|nofill|fail|unsupported";
+    } else if (what == "banner") {
+      if (v == "fill") ads.setBannerOutcome(rt::BannerOutcome::Fill);
+      else if (v == "fail") ads.setBannerOutcome(rt::BannerOutcome::Fail);
+      else return "expected banner fill|fail";
+    } else if (what == "video") {
+      if (v == "unsupported") {
+        video.setSupported(false);
+        continue;
+      }
+      video.setSupported(true);
+      if (v == "fill") video.setOutcome(rt::VideoOutcome::Fill);
+      else if (v == "nofill") video.setOutcome(rt::VideoOutcome::NoFill);
+      else return "expected video fill|nofill|unsupported";
+    } else if (what == "latency" || what == "closeafter") {
+      std::optional<double> ms;
+      if (v != "never") {
+        char* end = nullptr;
+        ms = std::strtod(v.c_str(), &end);
+        if (!end || *end || *ms < 0) return "expected a number of milliseconds after " + what;
+      } else if (what == "latency") {
+        return "expected a number of milliseconds after latency";
+      }
+      if (what == "latency") {
+        ads.setLatency(*ms);
+        video.setLatency(*ms);
+      } else {
+        ads.setCloseAfter(ms);
+        video.setCloseAfter(ms);
+      }
+    } else {
+      return "unknown advertising setting '" + what + "'";
+    }
+  }
+  return {};
+}
+
+}  // namespace escape::app

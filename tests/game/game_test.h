@@ -1,0 +1,72 @@
+#pragma once
+// The real game, headless on the virtual clock with the service doubles, for tests that drive
+// it the way a player does (script lines) and look inside where a player cannot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/headless_host.h"
+#include "engine/level_engine.h"
+#include "runtime/core/debug.h"
+#include "shell/main_class.h"
+
+namespace escape::testing {
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = std::filesystem::temp_directory_path() / "escape-game-tests" /
+               (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(dataDir_);
+    start();
+  }
+  void TearDown() override {
+    host_.reset();
+    rt::Debug::setStrict(false);
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  // Starts the app (again) on the same saved games.
+  void start(std::vector<std::string> adSettings = {}) {
+    app::Options options;
+    options.artDir = ESCAPE_ART_DIR;
+    options.dataDir = dataDir_;
+    options.headless = true;
+    options.adSettings = std::move(adSettings);
+    host_.reset();
+    std::string error;
+    auto session = app::Session::create(options, error);
+    ASSERT_TRUE(session) << error;
+    host_ = std::make_unique<app::HeadlessHost>(std::move(session), options);
+  }
+
+  // Runs script lines in the headless player; a failing line fails the test with its message.
+  void play(const std::string& script) {
+    std::ostringstream out;
+    rt::script::Player player(*host_, out, rt::script::Options{true});
+    const int status = player.run(rt::script::parse(script, "script"), "script");
+    EXPECT_EQ(status, 0) << out.str();
+  }
+
+  // From start-up to the start page of a level, on the level select's button.
+  void toStartPage(int level = 1) {
+    play("until / label a2\ntap play_btn\ntap next_btns\ntap L" + std::to_string(level) + "\nframes 2\n");
+  }
+  void toRoom(int level = 1) {
+    toStartPage(level);
+    play("tap " + levelPath(level) + "/play_btn\n");
+  }
+  static std::string levelPath(int level = 1) { return "StartGameMc/MainGameMc" + std::to_string(level); }
+
+  app::Session& session() { return host_->session(); }
+  MainClass& main() { return *session().game(); }
+  LevelEngine* level() { return main().liveLevel(); }
+  rt::EventLoop& loop() { return session().runtime().loop; }
+
+  std::filesystem::path dataDir_;
+  std::unique_ptr<app::HeadlessHost> host_;
+};
+
+}  // namespace escape::testing

@@ -1,0 +1,244 @@
+// The level record: its keys, saving, loading and resetting, and when Continue is offered.
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
+#include "runtime/store/local_store.h"
+#include "tests/game/game_test.h"
+
+namespace escape::testing {
+namespace {
+
+TEST(LevelRecordKeys, HaveTheirFixedOrderAndCountPerLevel) {
+  const std::vector<std::string> level1 = {
+      "GME_TOPCOUNT", "GME_ID", "CFRAME", "GAME_Arr", "GAME_Total", "ARROW_BTN_ARRAY", "BTN_Array", "Btn_Nav_Array",
+      "COMPLETE_ARR1", "COMPLETE_ARR2", "COMPLETE_ARR3", "COMPLETE_ARR4", "COMPLETE_ARR5", "GME_IN_WIN_ARR",
+      "GME_IN_WIN_OBJ_ARR", "OBJECTTAKE_ARR", "Folwercount", "HIT_ARR", "HITCOUNT", "HIT_CLIP", "SAMEOBJHITVALArr",
+      "MHitArr", "pot_CLICK_ARR", "OBJ_HIT_ARR", "ZOOM_COMPLETE_ARR1", "ZOOM_COMPLETE_ARR2", "ZOOM_COMPLETE_ARR3",
+      "ZOOM_COMPLETE_ARR4", "ZOOM_COMPLETE_ARR5", "TIMECNT", "Score"};
+  EXPECT_EQ(LevelRecord::keys(Level1::kTables()), level1);
+  for (const LevelTables* t : {&Level2::kTables(), &Level3::kTables()}) {
+    auto keys = LevelRecord::keys(*t);
+    EXPECT_EQ(keys.size(), 29u);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "COMPLETE_ARR5"), 0);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "ZOOM_COMPLETE_ARR5"), 0);
+  }
+}
+
+TEST(LevelRecordStart, HoldsEachLevelsStartingValues) {
+  const LevelRecord r = LevelRecord::start(Level1::kTables());
+  const auto encoded = r.encode(Level1::kTables());
+  auto value = [&](const std::string& key) {
+    for (const auto& [k, v] : encoded) {
+      if (k == key) return v;
+    }
+    return Value();
+  };
+  EXPECT_EQ(value("CFRAME"), 1);
+  EXPECT_EQ(value("GAME_Total"), 41);
+  EXPECT_EQ(value("HIT_ARR").size(), 63u);
+  EXPECT_EQ(value("HIT_ARR")[0], "");
+  EXPECT_EQ(value("BTN_Array")[1], Value::parse("[0, 1, 0, 0]"));
+  EXPECT_EQ(value("Btn_Nav_Array")[5], Value::parse(R"(["a4", 0, 0, 0])"));
+  EXPECT_EQ(value("COMPLETE_ARR2")[7], 1);  // room 2 m7 and room 3 m1 start locked
+  EXPECT_EQ(value("COMPLETE_ARR3")[1], 1);
+  EXPECT_EQ(value("COMPLETE_ARR3").size(), 11u);
+  EXPECT_EQ(value("GME_IN_WIN_ARR"), Value::parse(R"(["", 5, 6, 11, 14, 15, 36, 40])"));
+  EXPECT_EQ(value("GME_IN_WIN_OBJ_ARR")[3], Value::parse("[[0, 0], [12, 17]]"));
+  EXPECT_EQ(value("OBJECTTAKE_ARR")[41], Value::parse(R"(["", 0])"));
+  EXPECT_EQ(value("ZOOM_COMPLETE_ARR2")[7], Value::parse("[0, 0]"));  // m7's row names two flags
+  EXPECT_EQ(value("SAMEOBJHITVALArr"), Value::parse(R"([""])"));
+  EXPECT_EQ(value("TIMECNT"), 480);
+  const auto level3 = LevelRecord::start(Level3::kTables()).encode(Level3::kTables());
+  for (const auto& [k, v] : level3) {
+    if (k == "OBJECTTAKE_ARR") {
+      EXPECT_EQ(v[16], Value::parse(R"(["", 0, 0])"));
+    } else if (k == "GME_IN_WIN_OBJ_ARR") {
+      EXPECT_EQ(v[3], Value::parse(R"([[2], ["16_2"]])"));
+    } else if (k == "SAMEOBJHITVALArr") {
+      EXPECT_EQ(v, Value::parse(R"(["", 49, 50])"));
+    }
+  }
+}
+
+class RecordTest : public GameTest {
+ protected:
+  rt::LocalStore& store() { return session().stores().store("path1"); }
+  // Changes that reach every kind of key a play can change.
+  void playSome() {
+    LevelEngine& l = *level();
+    l.HIT_ARR[5] = 1;
+    l.HIT_ARR[62] = 1;
+    l.OBJECTTAKE_ARR[28][1] = 1;
+    l.OBJECTTAKE_ARR[11][1] = 1;
+    l.GAME_Arr = {28, 11};
+    l.COMPLETE_ARR[1][2] = 1;
+    l.COMPLETE_ARR[2][7] = 0;
+    l.CFRAME = 3;
+    l.GME_TOPCOUNT = 2;
+    l.GME_ID = 4;
+    l.TIMECNT = 37;
+    l.Score = 700;
+  }
+};
+
+TEST_F(RecordTest, ASaveAndALoadAfterARestartGiveBackEveryKeyWithItsType) {
+  toRoom();
+  playSome();
+  level()->SAVE_FUN();
+  const auto saved = level()->encode(Level1::kTables());
+  EXPECT_EQ(store().keys(), LevelRecord::keys(Level1::kTables()));
+  EXPECT_EQ(store().get("HIT_ARR")[0], "");
+  EXPECT_TRUE(store().get("TIMECNT").is_number_integer());
+  EXPECT_EQ(store().get("Btn_Nav_Array")[2][1], "a3");
+  play("restart");
+  toStartPage();
+  play("expect " + levelPath() + "/loadbtn frame 1\nexpect " + levelPath() + "/loadbtn hand 1");
+  const auto loaded = level()->encode(Level1::kTables());
+  for (size_t i = 0; i < saved.size(); ++i) {
+    if (saved[i].first == "ARROW_BTN_ARRAY") continue;  // names display objects; rebuilt at every room entry
+    EXPECT_EQ(loaded[i].second.dump(), saved[i].second.dump()) << saved[i].first;
+  }
+}
+
+TEST_F(RecordTest, ResetReturnsToTheStartingValuesButLeavesCountdownAndScore) {
+  toRoom();
+  playSome();
+  level()->RESET_FUN();
+  const LevelRecord start = LevelRecord::start(Level1::kTables());
+  const auto after = level()->encode(Level1::kTables());
+  const auto expected = start.encode(Level1::kTables());
+  for (size_t i = 0; i < after.size(); ++i) {
+    const std::string& key = after[i].first;
+    if (key == "TIMECNT") {
+      EXPECT_EQ(after[i].second, 37);
+    } else if (key == "Score") {
+      EXPECT_EQ(after[i].second, 700);
+    } else if (key != "ARROW_BTN_ARRAY") {
+      EXPECT_EQ(after[i].second, expected[i].second) << key;
+    }
+  }
+}
+
+TEST_F(RecordTest, NewGameFinalPageNextLevelAndPlayAgainEmptyTheStore) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"new game", [&] { play("tap " + levelPath() + "/play_btn"); }},
+      {"final page", [&] { level()->REMOVE_LIST(), level()->FINAL_PAGE_FUN(); }},
+      {"next level", [&] { level()->REMOVE_LIST(), level()->FINAL_PAGE_FUN(), level()->NextLevelFun(); }},
+      {"play again", [&] { level()->REMOVE_LIST(), level()->FINAL_PAGE_FUN(), level()->AGAINBTN_FUN(); }},
+  };
+  for (const auto& [what, act] : ways) {
+    start();
+    toRoom();
+    level()->SAVE_FUN();
+    ASSERT_GT(store().size(), 0u);
+    if (std::string(what) == "new game") play("restart"), toStartPage();
+    act();
+    EXPECT_EQ(store().size(), 0u) << what;
+  }
+}
+
+TEST_F(RecordTest, ASaveWhileTheFinalPageShowsWritesNothing) {
+  toRoom();
+  level()->REMOVE_LIST();
+  level()->FINAL_PAGE_FUN();
+  play("app deactivate\napp activate\nkey back\nwait 800\ntap ext_level/exNo");
+  EXPECT_EQ(store().size(), 0u);
+  play("restart");
+  toStartPage();
+  play("expect " + levelPath() + "/loadbtn frame 2");
+}
+
+TEST_F(RecordTest, NoSaveWritesTheStoreBeforeTheStartPageHasLoadedIt) {
+  toRoom();
+  playSome();
+  level()->SAVE_FUN();
+  const std::string before = store().get("HIT_ARR").dump();
+  play("restart\nuntil / label a2\ntap play_btn\ntap next_btns\ntap L1\nframes 1\nexpect flag Obj1 \"Level1\"\napp deactivate\napp activate");
+  EXPECT_EQ(store().get("HIT_ARR").dump(), before);  // the gap before the start page wrote nothing
+  play("frames 1\nexpect " + levelPath() + "/loadbtn frame 1");
+}
+
+TEST_F(RecordTest, AStartPagePausedWithAnEmptyStoreSavesAFreshRecordThatContinuesIntoRoomOne) {
+  toStartPage();
+  play("app deactivate\napp activate");
+  EXPECT_GT(store().size(), 0u);
+  play("restart");
+  toStartPage();
+  play("expect " + levelPath() + "/loadbtn frame 1\ntap " + levelPath() + "/loadbtn\nexpect level CFRAME 1\nexpect level Score 0");
+}
+
+TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
+  struct Bad {
+    const char* key;
+    Value value;
+  };
+  const Bad cases[] = {
+      {"CFRAME", 9},
+      {"CFRAME", "a3"},
+      {"GME_TOPCOUNT", 12},
+      {"GAME_Arr", Value::parse("[3, 99]")},
+      {"GAME_Arr", Value::parse("[3, 3]")},
+      {"HIT_ARR", Value::parse(R"(["", 0, 1])")},
+      {"OBJECTTAKE_ARR", Value::parse(R"(["", ["", 2]])")},
+      {"COMPLETE_ARR3", Value::parse("[0, 0]")},
+      {"BTN_Array", Value::parse(R"(["", [1, 1, 1, 1]])")},
+      {"TIMECNT", -5},
+      {"Score", 2.5},
+  };
+  for (const Bad& c : cases) {
+    start();
+    toRoom();
+    level()->SAVE_FUN();
+    store().set(c.key, c.value);
+    store().flush();
+    std::vector<std::string> log;
+    rt::Debug::setSink([&](std::string_view line) { log.emplace_back(line); });
+    start();  // the app was killed: nothing saved over the stored record
+    toStartPage();
+    play("app deactivate\napp activate");  // a pause on the start page does not overwrite it
+    rt::Debug::setSink(nullptr);
+    play("expect " + levelPath() + "/loadbtn frame 2");
+    EXPECT_EQ(store().get(c.key).dump(), c.value.dump()) << c.key;
+    const auto said = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+      return l.find("saved game of level 1") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1) << c.key;
+    play("tap " + levelPath() + "/play_btn\nexpect level CFRAME 1");
+  }
+}
+
+TEST_F(RecordTest, ContinueIsOfferedForASavedRecordUnlessTheLevelWasFinishedInThisRun) {
+  const std::string home = "tap " + levelPath() + "/HOME_BTN\ntap " + levelPath() + "/HomeMc/hmeYesBtn\n";
+  toRoom();
+  play(home + "tap L1\nframes 2\nexpect " + levelPath() + "/loadbtn frame 1");
+  play("tap " + levelPath() + "/loadbtn");
+  const auto record = level()->encode(Level1::kTables());
+  level()->REMOVE_LIST();
+  level()->FINAL_PAGE_FUN();
+  play(home + "expect flag GAME_LEVEL1_END 1");
+  for (const auto& [key, value] : record) store().set(key, value);
+  store().flush();
+  play("tap L1\nframes 2\nexpect " + levelPath() + "/loadbtn frame 2");
+  // The finished flag is not saved: after a restart the record is offered.
+  play("restart");
+  toStartPage();
+  play("expect " + levelPath() + "/loadbtn frame 1");
+}
+
+TEST_F(RecordTest, PlayAgainStartsOverInTheSameLevelObject) {
+  toRoom();
+  LevelEngine* before = level();
+  level()->bg_mut = true;
+  level()->REMOVE_LIST();
+  level()->FINAL_PAGE_FUN();
+  play("tap " + levelPath() + "/again_btn\nexpect " + levelPath() + " label StartPage\nexpect " + levelPath() +
+       "/loadbtn frame 2");
+  EXPECT_EQ(level(), before);
+  EXPECT_TRUE(level()->bg_mut);  // the switches live as long as the level object
+  play("app deactivate\napp activate\nrestart");
+  toStartPage();
+  play("expect " + levelPath() + "/loadbtn frame 1\ntap " + levelPath() + "/loadbtn\nexpect level CFRAME 1\nexpect level HIT_ARR[1] 0");
+}
+
+}  // namespace
+}  // namespace escape::testing
