@@ -61,10 +61,13 @@ def level_clip(art, n, rooms, items, windows):
     art.symbol(content, children=
                [place("nn%d" % s, "ItemSlot", 5, s * SLOT_H + 4, 70, 60) for s in range(items)] +
                [place("md%d" % i, "PanelItem", 1500, 1000, 70, 60) for i in range(1, items + 1)])
+    # The content stands at y 0 on the first page and moves up a page of 340 at a time; the
+    # mask shows one page.
+    page = SLOTS_PER_PAGE * SLOT_H
     art.symbol("Panel%d" % n, kind="panel", children=[
-        place("CONT_MC", content, 0, 30, 0, 0, mask=[0, 30, 80, SLOTS_PER_PAGE * SLOT_H]),
-        place("Up_Arr", button(art, "Btn_PanelUp", "more", 80, 26), 0, 0, 80, 26),
-        place("Down_Arr", button(art, "Btn_PanelDown", "back", 80, 26), 0, 34 + SLOTS_PER_PAGE * SLOT_H, 80, 26),
+        place("CONT_MC", content, 0, 0, 0, 0, mask=[0, 0, 80, page]),
+        place("Up_Arr", button(art, "Btn_PanelUp", "more", 80, 24), 0, -26, 80, 24),
+        place("Down_Arr", button(art, "Btn_PanelDown", "back", 80, 24), 0, page + 2, 80, 24),
     ])
     art.symbol("FlyingItem%d" % n, frames=items, kind="item", stops=all_frames(items),
                labels={"item%d" % i: i for i in range(1, items + 1)})
@@ -90,11 +93,11 @@ def level_clip(art, n, rooms, items, windows):
     ]
     children += [place("Clip%d" % j, sym, ROOM_X, ROOM_Y, ROOM_W, ROOM_H, frames=j + 1) for j, sym in enumerate(rooms, 1)]
     children += [
-        place("PAN_MC", "Panel%d" % n, 10, 50, 80, 60 + SLOTS_PER_PAGE * SLOT_H, frames=room_frames),
-        place("LeftBtn", button(art, "Btn_Left", "<", 60, 40), 110, 400, 60, 40, frames=room_frames),
-        place("RightBtn", button(art, "Btn_Right", ">", 60, 40), 630, 400, 60, 40, frames=room_frames),
+        place("PAN_MC", "Panel%d" % n, 10, 62, 80, SLOTS_PER_PAGE * SLOT_H, frames=room_frames),
+        place("LeftBtn", button(art, "Btn_Left", "<", 60, 40), 110, 385, 60, 40, frames=room_frames),
+        place("RightBtn", button(art, "Btn_Right", ">", 60, 40), 630, 385, 60, 40, frames=room_frames),
         place("UpBtn", button(art, "Btn_Up", "^", 60, 40), 370, 2, 60, 40, frames=room_frames, visible=False),
-        place("DownBtn", button(art, "Btn_Down", "v", 60, 40), 370, 400, 60, 40, frames=room_frames, visible=False),
+        place("DownBtn", button(art, "Btn_Down", "v", 60, 40), 370, 385, 60, 40, frames=room_frames, visible=False),
         text("timeLabel", "Time", 110, 12, 50, 24, frames=room_frames),
         text("TimeTxt", "480", 160, 12, 60, 24, frames=room_frames),
         text("scoreLabel", "Score", 240, 12, 60, 24, frames=room_frames),
