@@ -64,7 +64,7 @@ std::unique_ptr<Session> Session::create(const Options& options, std::string& er
   s->lifecycle_ = std::make_unique<rt::Lifecycle>(loop);
   s->platform_ = std::make_unique<rt::Platform>(rt::Platform{*s->runtime_, *s->sound_, *s->network_, *s->browser_,
                                                              *s->ads_, *s->video_, *s->lifecycle_, *s->stores_});
-  if (options.withGame) s->game_ = std::make_unique<MainClass>(*s->platform_);
+  if (options.withGame) s->game_ = std::make_unique<MainClass>(*s->platform_, options.levelFactory);
   return s;
 }
 

@@ -3,6 +3,7 @@
 // on top. The desktop game uses the real services; the headless player and the tests use the
 // deterministic doubles on a virtual clock.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 namespace escape {
 
 class MainClass;
+class LevelEngine;
 
 namespace app {
 
@@ -32,6 +34,8 @@ struct Options {
   bool withGame = true;           // false: the art alone, with no game code
   NetworkMode network = NetworkMode::System;
   std::vector<std::string> adSettings;  // words as the `ads` command takes them, applied at start
+  // Makes the level objects; empty for the game's own levels (tests put a level of their own here).
+  std::function<std::shared_ptr<LevelEngine>(int, MainClass&, rt::Platform&, rt::ClipRef)> levelFactory;
 };
 
 class Session {

@@ -28,10 +28,15 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
 
+  // The art and the level objects to play; the game's own unless a fixture changes them.
+  virtual std::filesystem::path artDir() const { return ESCAPE_ART_DIR; }
+  virtual MainClass::LevelFactory levelFactory() const { return {}; }
+
   // Starts the app (again) on the same saved games.
   void start(std::vector<std::string> adSettings = {}) {
     app::Options options;
-    options.artDir = ESCAPE_ART_DIR;
+    options.artDir = artDir();
+    options.levelFactory = levelFactory();
     options.dataDir = dataDir_;
     options.headless = true;
     options.adSettings = std::move(adSettings);
