@@ -69,8 +69,10 @@ std::unique_ptr<Session> Session::create(const Options& options, std::string& er
 }
 
 Session::~Session() {
-  // The game goes first: it unhooks itself from the services it listens to.
+  // The game goes first: it unhooks itself from the services it listens to. Then the work still
+  // pending on the loop, which may hold level objects, while every service still exists.
   game_.reset();
+  runtime_->loop.clear();
 }
 
 std::string applyAdCommand(rt::StandInAds& ads, rt::StandInVideoAds& video, const std::vector<std::string>& w) {

@@ -26,9 +26,10 @@ LevelEngine::LevelEngine(MainClass& main, rt::Platform& platform, rt::ClipRef le
   for (const char* name : {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"}) ARROW_BTN_ARRAY.push_back(GAME_LEVEL.find(name));
 }
 
-LevelEngine::~LevelEngine() {
-  if (!networkKey_.empty()) platform_.network.removeChangeListener(networkKey_);
-}
+// A delay may keep the object until after the services are gone: the destructor touches none.
+// (A dropped object has left the network's listeners; the listener of one that never was holds
+// only a weak reference to it.)
+LevelEngine::~LevelEngine() = default;
 
 void LevelEngine::begin() {
   std::ostringstream key;

@@ -92,6 +92,15 @@ void EventLoop::runUntil(Micros until) {
   if (until > now_) now_ = until;
 }
 
+void EventLoop::clear() {
+  std::map<TimerId, Task> tasks;
+  tasks.swap(tasks_);  // a task's destruction may not schedule into the map being cleared
+  tasks.clear();
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    it = (it->phase == Phase::Frame) ? std::next(it) : queue_.erase(it);
+  }
+}
+
 void EventLoop::runToNextFrame() { runUntil(nextFrame_); }
 
 void EventLoop::dropFramesBefore(Micros t) {

@@ -54,6 +54,9 @@ class EventLoop {
   Micros nextFrameTime() const { return nextFrame_; }
   uint64_t framesRun() const { return frames_; }
   Micros nextDue() const;
+  // Drops every pending task (when the app ends: what they hold is released now, in a known
+  // order, instead of whenever the loop itself is destroyed).
+  void clear();
   // For the real-time loop: when the machine fell behind, the frame passes that were missed
   // before `t` are dropped rather than run in a burst.
   void dropFramesBefore(Micros t);

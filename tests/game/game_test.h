@@ -57,7 +57,9 @@ class GameTest : public ::testing::Test {
 
   // From start-up to the start page of a level, on the level select's button.
   void toStartPage(int level = 1) {
-    play("until / label a2\ntap play_btn\ntap next_btns\ntap L" + std::to_string(level) + "\nframes 2\n");
+    // A shown interstitial covers the screen until it closes.
+    play("until / label a2\nuntil ad interstitial hidden within 5000\ntap play_btn\ntap next_btns\ntap L" +
+         std::to_string(level) + "\nframes 2\n");
   }
   void toRoom(int level = 1) {
     toStartPage(level);
