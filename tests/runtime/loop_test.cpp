@@ -72,6 +72,20 @@ TEST(EventLoop, PostedWorkNeverRunsInsideTheCaller) {
   EXPECT_TRUE(ran);
 }
 
+TEST(EventLoop, ClearingDropsPendingWorkButTheFramesGoOn) {
+  EventLoop loop(10);
+  int ran = 0, frames = 0;
+  loop.setFrameHandler([&] { ++frames; });
+  loop.setTimeout(50, "delay", [&] { ++ran; });
+  loop.setInterval(30, "interval", [&] { ++ran; });
+  loop.post("posted", [&] { ++ran; });
+  loop.clear();
+  loop.runFor(300);
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(loop.pendingTasks(), 0u);
+}
+
 TEST(EventLoop, FramePassesFollowTheFrameRate) {
   EventLoop loop(30);
   loop.runFor(1000);
