@@ -6,13 +6,14 @@ Run it after changing a description: python3 art/tools/build_art.py
 import json
 import os
 
+import level1_art
 import placeholder_level
 import screens
 from artlib import Art, art_dir
 
-LEVELS = {
+# Levels whose rooms are still greybox placeholders; level 1 has art of its own.
+PLACEHOLDER_LEVELS = {
     # level: (rooms as (hotspots, loose items of the room picture), items, close-up windows)
-    1: ([(8, [28]), (9, []), (10, []), (9, []), (9, [])], 41, 7),
     2: ([(15, [33, 35]), (14, []), (4, []), (7, [19])], 37, 5),
     3: ([(6, []), (6, [29]), (7, []), (10, [])], 35, 8),
 }
@@ -20,9 +21,9 @@ LEVELS = {
 
 def main():
     art = Art()
-    art.section = "screens.json"
-    clips = []
-    for n, (rooms, items, windows) in LEVELS.items():
+    art.section = "level1.json"
+    clips = [level1_art.build(art)]
+    for n, (rooms, items, windows) in PLACEHOLDER_LEVELS.items():
         art.section = "level%d.json" % n
         clips.append(placeholder_level.build(art, n, rooms, items, windows))
     art.section = "screens.json"
