@@ -1,0 +1,439 @@
+"""Greybox art of a level's rooms, the same for every level: the timelines of step clips,
+room-state clips, in-room objects and close-up contents, the controls that they place, the
+hotspots of a room picture and the level clip around them.
+
+Each clip says as text what it is and what it waits for, every item shows its number and every
+clue carries its answer as text, so a level can be played from the screen alone. A level's own
+description (level<N>_art.py) only lists its rooms, spots, clues and close-up windows.
+"""
+from artlib import place, text, all_frames
+from common import ROOM_W, ROOM_H, level_clip
+
+ANIMATION_FRAMES = 6    # a step's animation: a fifth of a second at 30 frames a second
+DOOR_FRAMES = 12        # the exit door's opening
+ITEM_W, ITEM_H = 48, 40
+ROOM_ITEM_W, ROOM_ITEM_H = 70, 60   # a loose item of the room picture itself
+
+
+class Layout:
+    """Where a timeline puts its title, the note of each label (with the size of its texts),
+    the control of a wait label, the rewards of its rest state and a clue card."""
+
+    def __init__(self, title, note, text_size, control, rewards_y, clue, reward_x=20, reward_pitch=80):
+        self.title, self.note, self.text_size = title, note, text_size
+        self.control, self.rewards_y, self.clue = control, rewards_y, clue
+        self.reward_x, self.reward_pitch = reward_x, reward_pitch
+
+    def reward(self, k):
+        return self.reward_x + k * self.reward_pitch, self.rewards_y
+
+
+ZOOM = Layout((12, 16, 18), (12, 44), 14, (190, 80, 220, 130), 250, (110, 90, 380, 100))
+WINDOW = Layout((12, 16, 18), (12, 44), 14, (140, 80, 220, 120), 240, (60, 90, 380, 100))
+# An in-room object draws its labels inside its own spot of the room picture.
+IN_ROOM = Layout((4, 14, 11), (4, 134), 11, (4, 34, 100, 96), 50, None, reward_x=4, reward_pitch=52)
+COMPACT_IN_ROOM = Layout((3, 13, 11), (3, 86), 11, (3, 30, 88, 54), 34, None, reward_x=2, reward_pitch=44)
+
+
+class Grid:
+    """Where the hotspots stand in a room picture and how a hotspot draws its room view: its
+    title, its room-state clip (with the state text and the reward pictures), the loose item of
+    a pick-up spot, and the layout of an in-room object."""
+
+    def __init__(self, columns, rows, origin, pitch, spot, title, state, state_text, state_rewards, pickup,
+                 in_room):
+        self.columns, self.rows, self.origin, self.pitch = columns, rows, origin, pitch
+        self.spot, self.title, self.state, self.state_text = spot, title, state, state_text
+        self.state_rewards, self.pickup, self.in_room = state_rewards, pickup, in_room
+
+    @property
+    def slots(self):
+        return self.columns * self.rows
+
+    def position(self, i):
+        col, row = (i - 1) % self.columns, (i - 1) // self.columns
+        return self.origin[0] + col * self.pitch[0], self.origin[1] + row * self.pitch[1]
+
+    def state_reward(self, k):
+        x, y, pitch, _ = self.state_rewards
+        return x + k * pitch, y
+
+    @property
+    def reward_size(self):
+        return self.state_rewards[3]
+
+
+# Two rows of five for rooms of up to ten spots; three rows of six for the crowded rooms.
+WIDE = Grid(5, 2, (8, 10), (118, 160), (108, 150), (4, 14, 11), (4, 34, 100, 112), (4, 14, 12),
+            (2, 36, 50, (ITEM_W, ITEM_H)), (30, 60), IN_ROOM)
+COMPACT = Grid(6, 3, (4, 4), (99, 109), (94, 104), (3, 13, 11), (3, 28, 88, 72), (3, 12, 11),
+               (0, 28, 44, (42, 36)), (22, 44), COMPACT_IN_ROOM)
+
+
+def grid_for(slots):
+    return WIDE if slots <= WIDE.slots else COMPACT
+
+
+class Label:
+    """One label of a timeline: its length, whether the clip rests on it (code stops it there;
+    animation frames must not stop, code plays them through), its note, the placements that
+    stand on its frames only, and the room-state text of the step that it waits for."""
+
+    def __init__(self, frames=1, rests=True, note="", controls=(), state=None):
+        self.frames, self.rests, self.note = frames, rests, note
+        self.controls, self.state = list(controls), state
+
+
+def span(first, last):
+    return first if first == last else [first, last]
+
+
+def timeline(art, name, kind, labels, layout, title):
+    """A symbol with the labels a1, a2, ... in order, each control placed on its label's frames
+    only, so that it is made afresh whenever the label is entered."""
+    tx, ty, size = layout.title
+    children = [text("title", title, tx, ty, 0, 0, size=size)]
+    marks, stops, frame = {}, [], 1
+    for k, label in enumerate(labels, 1):
+        first, last = frame, frame + label.frames - 1
+        marks["a%d" % k] = first
+        if label.rests:
+            stops += range(first, last + 1)
+        frames = span(first, last)
+        children += [dict(p, frames=frames) for p in label.controls]
+        if label.note:
+            children.append(text("note", label.note, *layout.note, 0, 0, frames=frames, size=layout.text_size))
+        frame = last + 1
+    return art.symbol(name, frames=frame - 1, kind=kind, labels=marks, stops=stops, children=children)
+
+
+def animation(note):
+    return Label(ANIMATION_FRAMES, rests=False, note=note)
+
+
+def door_labels(layout=None):
+    """The exit door: closed on a1, its opening from a2 into a3, open on a3 and a4."""
+    return [Label(note="closed"), Label(DOOR_FRAMES, rests=False, note="opening ..."),
+            Label(note="open"), Label(note="open")]
+
+
+class Kit:
+    """Makes the labels of step clips and the symbols that they place, each symbol once; the
+    symbols of level n are named L<n>..."""
+
+    def __init__(self, art, n):
+        self.art, self.n = art, n
+
+    def name(self, what):
+        return "L%d%s" % (self.n, what)
+
+    def once(self, name, **kwargs):
+        if name not in self.art.symbols:
+            self.art.symbol(name, **kwargs)
+        return name
+
+    # Symbols.
+
+    def item(self, n, piece=0):
+        """An item's picture; a piece of a multi-piece item also shows its piece number."""
+        if not piece:
+            return self.once(self.name("Item%d" % n), kind="item", stops=[1],
+                             children=[text("label", "item %d" % n, 3, 16, 0, 0, size=12)])
+        return self.once(self.name("Item%dPiece%d" % (n, piece)), kind="item", stops=[1],
+                         children=[text("label", "item %d" % n, 3, 12, 0, 0, size=12),
+                                   text("piece", "piece %d" % piece, 3, 25, 0, 0, size=10)])
+
+    def loose(self, n, x, y, piece=0, size=(ITEM_W, ITEM_H)):
+        """The loose item obj<n>_0, or obj<n>_<piece> of one piece of a multi-piece item."""
+        return place("obj%d_%d" % (n, piece), self.item(n, piece), x, y, *size)
+
+    def number_button(self, n):
+        return self.once(self.name("Button%d" % n), kind="button", stops=[1],
+                         children=[text("number", str(n), 22, 14, 0, 0, size=24)])
+
+    def lit_button(self, n):
+        """A click-order button that shows frame 1 dark and frame 2 lit."""
+        return self.once(self.name("LitButton%d" % n), frames=2, kind="button", stops=[1, 2],
+                         children=[text("number", str(n), 22, 14, 0, 0, size=24),
+                                   text("lit", "LIT", 4, 36, 0, 0, frames=2, size=10)])
+
+    def faces(self, name, kind, texts, x, y, size):
+        """A control whose frame is its face: one text a frame, every frame a stop."""
+        return self.once(name, frames=len(texts), kind=kind, stops=all_frames(len(texts)),
+                         children=[text("face", t, x, y, 0, 0, frames=f, size=size) for f, t in enumerate(texts, 1)])
+
+    def wheel(self, faces):
+        # The frame after the last face is only passed on the way back to face 1.
+        return self.faces(self.name("Wheel%d" % faces), "button", [str(f) for f in range(1, faces + 1)] + ["1"],
+                          24, 30, 32)
+
+    def tile(self, faces):
+        # Three-face tiles are the common kind and keep the short name.
+        name = self.name("Tile" if faces == 3 else "Tile%d" % faces)
+        return self.faces(name, "button", ["face %d" % f for f in range(1, faces + 1)], 14, 34, 20)
+
+    def card(self, key, lines, x, y, w, h, size=28):
+        """A card of text: a heading line, then lines in the given size (a clue's answer)."""
+        ys = [16] + [46 + k * (size + 4) for k in range(len(lines) - 1)]
+        card = self.once(self.name("Clue%s" % key), kind="panel", stops=[1],
+                         children=[text("line%d" % k, line, 10, ys[k], 0, 0, size=size if k else 16)
+                                   for k, line in enumerate(lines)])
+        return place("clue", card, x, y, w, max(h, ys[-1] + size + 10))
+
+    def clue(self, key, lines, layout, size=28):
+        return self.card(key, lines, *layout.clue, size=size)
+
+    def control(self, name, symbol, caption, layout):
+        x, y, w, h = layout.control
+        hint = text("hint", caption, x + 6, y + h // 2 - 8, 0, 0, size=layout.text_size)
+        return [place(name, symbol, x, y, w, h), hint]
+
+    # Labels.
+
+    def drop(self, item, layout=ZOOM, reusable=False, note=None):
+        """An item drop (or reusable use): the one-frame wait label with the hit zone, and the
+        animation label on the very next frame."""
+        zone = self.once(self.name("HitZone"), kind="hotspot", stops=[1])
+        if note is None:
+            note = "Select item %d in the panel, then tap the zone" % item
+            if reusable:
+                note += " (the item is kept for one more use)"
+        return [Label(note=note, controls=self.control("hitMc", zone, "use item %d here" % item, layout),
+                      state="needs item %d" % item),
+                animation("item %d goes in ..." % item)]
+
+    def double_use(self, item, layout=ZOOM):
+        """A hit zone that takes a two-piece item twice, one piece a use; the drop marks s1 and s2
+        show the uses made. The second use plays on into the animation label right after."""
+        zone = self.once(self.name("HitZone"), kind="hotspot", stops=[1])
+        marks = [place("s%d" % k, self.faces(self.name("DropMark%d" % k), "panel",
+                                             ["use %d: not yet" % k, "use %d: made" % k], 6, 14, 12),
+                       430, 90 + (k - 1) * 50, 140, 40) for k in (1, 2)]
+        note = "Select item %d, then tap the zone; it takes one piece a tap, two in all" % item
+        return [Label(note=note, controls=self.control("hitMc", zone, "use item %d here" % item, layout) + marks,
+                      state="needs item %d twice" % item),
+                animation("item %d goes in ..." % item)]
+
+    def tap(self, caption, layout=ZOOM, state="closed", after="opening ..."):
+        """A tap label with the tap target; a tap step also has its animation label."""
+        target = self.once(self.name("TapTarget"), kind="button", stops=[1])
+        label = Label(note="Tap the button", controls=self.control("clickmc", target, caption, layout), state=state)
+        return [label] if after is None else [label, animation(after)]
+
+    def opener(self, caption):
+        """The opener of an inner zoom or a plain opener: its tap stops the clip on the puzzle."""
+        return self.tap(caption, state=None, after=None)
+
+    def wheels(self, count, faces):
+        controls = [place("c%d" % k, self.wheel(faces), 310 - count * 45 + (k - 1) * 90, 100, 70, 90)
+                    for k in range(1, count + 1)]
+        return [Label(note="Tap a wheel to turn it (faces 1 to %d)" % faces, controls=controls, state="locked"),
+                animation("the lock opens ...")]
+
+    @staticmethod
+    def button_position(count, k):
+        per_row = min(count, 6)
+        return 300 - per_row * 37 + ((k - 1) % 6) * 75, 90 + ((k - 1) // 6) * 65
+
+    def buttons(self, count):
+        controls = [place("c%d" % k, self.number_button(k), *self.button_position(count, k), 60, 50)
+                    for k in range(1, count + 1)]
+        return [Label(note="Press the buttons in the right order", controls=controls, state="unsolved"),
+                animation("solved ...")]
+
+    def lit_buttons(self, count):
+        """The click order whose buttons light while the order is right; a wrong press darkens
+        them all and the order starts over."""
+        controls = [place("c%d" % k, self.lit_button(k), *self.button_position(count, k), 60, 50)
+                    for k in range(1, count + 1)]
+        return [Label(note="Press the buttons in the right order; a wrong press darkens them all",
+                      controls=controls, state="unsolved"),
+                animation("solved ...")]
+
+    def keypad(self, lamps):
+        """Nine keys in three rows (1 2 3 / 4 5 6 / 7 8 9) and a progress lamp for each stretch
+        of the order; lamps: (instance name, the presses it stands for)."""
+        controls = [place("c%d" % k, self.number_button(k), 150 + ((k - 1) % 3) * 80, 80 + ((k - 1) // 3) * 62, 64, 52)
+                    for k in range(1, 10)]
+        controls += [place(name, self.faces(self.name("Lamp%s" % name), "panel",
+                                            ["%s (%s): off" % (name, presses), "%s (%s): LIT" % (name, presses)],
+                                            6, 12, 12),
+                           400, 76 + k * 34, 180, 30) for k, (name, presses) in enumerate(lamps)]
+        return [Label(note="Press the keys in the right order; a wrong press starts it over", controls=controls,
+                      state="unsolved"),
+                animation("solved ...")]
+
+    def line_trace(self):
+        marker = self.faces(self.name("Marker"), "panel", ["empty", "ok", "failed"], 8, 14, 14)
+        controls = [place("c%d" % k, self.number_button(k), 80 + ((k - 1) % 4) * 80, 90 + ((k - 1) // 4) * 70, 60, 50)
+                    for k in range(1, 9)]
+        controls += [place("m%d" % k, marker, 450, 80 + (k - 1) * 45, 100, 38) for k in range(1, 4)]
+        return [Label(note="Trace a line: tap three buttons in a row; three lines solve it", controls=controls,
+                      state="unsolved"),
+                animation("the board opens ...")]
+
+    def tiles(self, count=3, faces=3, columns=3, goal=None):
+        """A tile swap: tiles m1..m<count> in rows of `columns`; goal: a card (key, lines, x, y,
+        w, h, size) with the goal faces, for a swap whose goal no clue elsewhere shows."""
+        rows = -(-count // columns)
+        x0 = 300 - (columns * 110 - 20) // 2
+        y0, height = (100, 90) if rows == 1 else (64, 64)
+        controls = [place("m%d" % k, self.tile(faces), x0 + ((k - 1) % columns) * 110,
+                          y0 + ((k - 1) // columns) * 70, 90, height) for k in range(1, count + 1)]
+        if goal:
+            key, lines, x, y, w, h, size = goal
+            controls.append(dict(self.card(key, lines, x, y, w, h, size), name="goal"))
+        return [Label(note="Tap two tiles to swap their faces", controls=controls, state="unsolved"),
+                animation("the tiles click ...")]
+
+    def rotation(self, cycles, goal):
+        """A tile rotation: the child puz with nine tiles m1..m9 in three rows and a rotate
+        button r<k> for each cycle of three tiles; goal: the lines of the goal card."""
+        tiles = []
+        for k in range(1, 10):
+            x, y = 150 + ((k - 1) % 3) * 84, 66 + ((k - 1) // 3) * 64
+            tiles += [place("m%d" % k, self.tile(3), x, y, 74, 56), text("tile%d" % k, str(k), x - 14, y + 20, 0, 0, size=12)]
+        buttons = []
+        for k, cycle in enumerate(cycles, 1):
+            caption = "turn %s" % "-".join(str(t) for t in cycle)
+            symbol = self.once(self.name("RotateButton%d" % k), kind="button", stops=[1],
+                               children=[text("caption", caption, 8, 14, 0, 0, size=14)])
+            x, y = (420, 66 + (k - 1) * 64) if k < 4 else (150, 262)
+            buttons.append(place("r%d" % k, symbol, x, y, 130, 44))
+        board = self.once(self.name("RotationBoard"), stops=[1], children=tiles + buttons + [
+            text("goal%d" % k, line, 12, 70 + k * 20, 0, 0, size=12 if k else 14) for k, line in enumerate(goal)])
+        return [Label(note="Tap a turn button: its three tiles pass their faces on", controls=[place("puz", board)],
+                      state="unsolved"),
+                animation("the tiles lock ...")]
+
+    def pickup_step(self, item, piece, layout=WINDOW):
+        """A wait label whose control is a loose item: taking it moves the clip on."""
+        return Label(note="Tap the piece to take it", controls=[self.loose(item, *layout.reward(0), piece=piece)])
+
+    def rest(self, rewards=(), clue=None, layout=ZOOM, note=None, state=None):
+        """The rest state; rewards are item ids, or (item, piece) for one piece of an item."""
+        pieces = [r if isinstance(r, tuple) else (r, 0) for r in rewards]
+        controls = [self.loose(n, *layout.reward(k), piece=p) for k, (n, p) in enumerate(pieces)]
+        if clue:
+            controls.append(self.clue(*clue, layout))
+        if note is None:
+            note = "Tap an item to take it" if rewards else ""
+        if state is None:
+            state = "open" if rewards else "clue inside" if clue else "done"
+        return Label(note=note, controls=controls, state=state)
+
+    def replay(self, clue, layout=ZOOM):
+        """A replay label and the animation label after it, both showing the clue that they play."""
+        card = self.clue(*clue, layout)
+        return [Label(ANIMATION_FRAMES, rests=False, controls=[card]),
+                Label(ANIMATION_FRAMES, rests=False, controls=[card])]
+
+
+class Spot:
+    """One hotspot of a room picture. A zoom spot has a step clip (steps, then the rest state
+    with its rewards or clue) and a room-state clip; a pick-up spot shows its item on both
+    views; a clue view shows a clue; an in-room object is drawn by its own timeline, whose
+    labels `make_labels` writes for the layout of its room."""
+
+    def __init__(self, kind, title, steps=(), rewards=(), clue=None, pictures=None, states=None, extras=(),
+                 make_labels=None, symbol_kind="hotspot", note=None):
+        self.kind, self.title, self.steps, self.rewards, self.clue = kind, title, list(steps), rewards, clue
+        self.pictures = rewards if pictures is None else pictures
+        self.states, self.extras, self.note = states, list(extras), note
+        self.make_labels, self.symbol_kind = make_labels, symbol_kind
+
+
+def zoom_spot(title, steps, rewards=(), clue=None, pictures=None, states=None, extras=(), note=None):
+    """pictures: the reward pictures of the room-state clip (the rewards, unless given); states:
+    the room-state texts (one a step, then the rest), unless the labels' own; extras: more
+    placements on the room-state clip's last label; note: the rest state's note."""
+    return Spot("zoom", title, steps, rewards, clue, pictures, states, extras, note=note)
+
+
+def pickup_spot(title, item, note=None):
+    return Spot("pickup", title, rewards=[item], note=note)
+
+
+def clue_spot(title, clue):
+    return Spot("clue", title, clue=clue)
+
+
+def in_room(title, make_labels, symbol_kind="hotspot"):
+    return Spot("in room", title, make_labels=make_labels, symbol_kind=symbol_kind)
+
+
+def room_drop(kit, title, items, done="done"):
+    """An in-room object that takes the items one after another by room drops."""
+    def make_labels(layout):
+        labels = []
+        for item in items:
+            labels += kit.drop(item, layout=layout, note="select item %d" % item)
+        return labels + [Label(note=done)]
+    used = "item %d" % items[0] if len(items) == 1 else "items %s" % ", then ".join(str(i) for i in items)
+    return in_room("%s: use %s" % (title, used), make_labels)
+
+
+def exit_door():
+    return in_room("EXIT DOOR", door_labels, symbol_kind="dialog")
+
+
+def room_state(art, kit, name, labels, pictures, grid, states=None, extras=()):
+    """The room-state clip: one label a step, the reward pictures (and extras) on the last."""
+    if states is None:
+        states = [label.state for label in labels if label.state]
+    last = len(states)
+    tx, ty, size = grid.state_text
+    children = [text("state", s, tx, ty, 0, 0, frames=f, size=size) for f, s in enumerate(states, 1)]
+    children += [dict(kit.loose(n, *grid.state_reward(k), size=grid.reward_size), frames=last)
+                 for k, n in enumerate(pictures)]
+    children += [dict(p, frames=last) for p in extras]
+    return art.symbol(name, frames=last, kind="panel", labels={"a%d" % f: f for f in range(1, last + 1)},
+                      stops=all_frames(last), children=children)
+
+
+def zoom_hotspot(art, kit, name, where, spot, x, y, i, grid):
+    """A hotspot of the zoomable range: its room view on frame 1, its zoom view on frame 2 with
+    the step clip over the whole room picture."""
+    tx, ty, size = grid.title
+    room_view = [text("title", spot.title, tx, ty, 0, 0, frames=1, size=size)]
+    if spot.kind == "zoom":
+        labels = spot.steps + [kit.rest(spot.rewards, spot.clue, note=spot.note)]
+        state = room_state(art, kit, name + "State", labels, spot.pictures, grid, spot.states, spot.extras)
+        room_view.append(place("m%d_2" % i, state, *grid.state, frames=1))
+    elif spot.kind == "pickup":
+        labels = [kit.rest(spot.rewards, note=spot.note)]
+        room_view.append(dict(kit.loose(spot.rewards[0], *grid.pickup), frames=1))
+    else:
+        labels = [Label(note="Look closely", controls=[kit.clue(*spot.clue, ZOOM)])]
+        room_view.append(text("hint", "(a clue)", grid.state[0], grid.state[1], 0, 0, frames=1, size=size))
+    steps = timeline(art, name + "Steps", "zoom", labels, ZOOM, "%s, spot %d: %s" % (where, i, spot.title))
+    children = room_view + [place("m%d_1" % i, steps, -x, -y, ROOM_W, ROOM_H, frames=2)]
+    return art.symbol(name, frames=2, kind="hotspot", labels={"a1": 1, "a2": 2}, stops=[1, 2], children=children)
+
+
+def room_picture(art, kit, j, spots, loose=()):
+    """The room picture Clip<j>: its hotspots m1.. in the grid that fits them, then the loose
+    items of the room picture itself in the slots after them."""
+    grid = grid_for(len(spots) + len(loose))
+    children = []
+    for i, spot in enumerate(spots, 1):
+        x, y = grid.position(i)
+        name = kit.name("R%dM%d" % (j, i))
+        if spot.kind == "in room":
+            symbol = timeline(art, name, spot.symbol_kind, spot.make_labels(grid.in_room), grid.in_room, spot.title)
+        else:
+            symbol = zoom_hotspot(art, kit, name, "Room %d" % j, spot, x, y, i, grid)
+        children.append(place("m%d" % i, symbol, x, y, *grid.spot))
+    for k, item in enumerate(loose):
+        children.append(place("obj%d_0" % item, kit.item(item), *grid.position(len(spots) + 1 + k),
+                              ROOM_ITEM_W, ROOM_ITEM_H))
+    return art.symbol(kit.name("Room%d" % j), kind="room", children=children)
+
+
+def build_level(art, kit, rooms, windows, items):
+    """rooms: per room (spots, loose item ids of its picture); windows: per close-up window
+    (the item that opens it, the labels of its content). Returns the level clip's symbol."""
+    room_symbols = [room_picture(art, kit, j, spots, loose) for j, (spots, loose) in enumerate(rooms, 1)]
+    window_symbols = [timeline(art, kit.name("Window%d" % w), "dialog", labels, WINDOW, "Close-up of item %d" % item)
+                      for w, (item, labels) in enumerate(windows, 1)]
+    return level_clip(art, kit.n, room_symbols, items, window_symbols)
