@@ -1,9 +1,59 @@
 #include "levels/level1/level1.h"
 
+#include "levels/kinds/zone.h"
+#include "levels/level1/level1_puzzles.h"
+#include "levels/level1/level1_rows.h"
+
 namespace escape {
 
-void Level1::ZOOM_SHOTS_FUN(int) {}
+namespace level1 {
 
-void Level1::IN_WIN_FUN(int window) { Z_IN_WIN_CLIP.gotoAndStop("a" + std::to_string(window)); }
+const std::vector<kinds::HotspotRow>& roomRows(int room) {
+  static const std::vector<kinds::HotspotRow> none;
+  switch (room) {
+    case 1: return kRoom1;
+    case 2: return kRoom2;
+    case 3: return kRoom3;
+    case 4: return kRoom4;
+    case 5: return kRoom5;
+  }
+  return none;
+}
+
+const std::vector<kinds::WindowRow>& windowRows() { return kWindows; }
+
+}  // namespace level1
+
+Level1::Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
+    : Level1(main, platform, levelClip, makeLevel1Puzzles()) {}
+
+Level1::Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip,
+               std::vector<std::unique_ptr<Puzzle>> puzzles)
+    : LevelEngine(main, platform, levelClip, kTables()),
+      puzzles_(std::move(puzzles)),
+      scripts_{*this, puzzles_, kAutoExitMs, true} {}
+
+// ZOOM_SHOTS_FUN_<j>: the zone binders of room j in hotspot order; the in-room objects come last.
+void Level1::ZOOM_SHOTS_FUN(int room) {
+  for (const kinds::HotspotRow& row : level1::roomRows(room)) {
+    zones_[{room, row.hotspot}] = kinds::bindZone(scripts_, room, row);
+  }
+  if (room == level1::kRoom2Hook.room) Z_9_FUN2();
+  if (room == level1::kExitDoor.room) Z_9_FUN4();
+}
+
+void Level1::IN_WIN_FUN(int window) {
+  for (const kinds::WindowRow& row : level1::windowRows()) {
+    if (row.window == window) return kinds::openWindow(scripts_, row);
+  }
+}
+
+std::optional<Value> Level1::levelField(const std::string& name) const {
+  if (auto v = puzzles_.field(name)) return v;
+  for (const auto& [where, clip] : zones_) {
+    if (name == kinds::zoneName(where.first, where.second)) return clip.alive() ? Value(clip.path()) : Value();
+  }
+  return std::nullopt;
+}
 
 }  // namespace escape

@@ -1,0 +1,19 @@
+#pragma once
+// The exit door: an in-room object that is never tapped. At a run of its room's entry routine
+// with its start flag set it opens (done flag set, input locked, side arrows hidden, the level
+// marked complete) and, when its opening has played, hands over to the app shell's level-end
+// advertisement. A door already open when its room is entered ends play on the final page.
+#include "levels/kinds/level_scripts.h"
+
+namespace escape::kinds {
+
+struct ExitDoor {
+  int room = 0, hotspot = 0;
+  int startFlag = 0;  // the once-flag of the level's last auto exit
+  int doneFlag = 0;   // set when the door starts to open
+};
+
+// The door's zone binder: hooks its labels "a1" to "a4". Returns the door (the zone field).
+rt::ClipRef bindExitDoor(LevelEngine& level, const ExitDoor& door);
+
+}  // namespace escape::kinds

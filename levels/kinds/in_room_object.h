@@ -1,0 +1,30 @@
+#pragma once
+// In-room objects: hotspots drawn in the room picture above its zoomable range, with no zoom
+// view; their own timeline's labels carry their steps. The room drop is their item use.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/kinds/step_rows.h"
+#include "levels/kinds/level_scripts.h"
+
+namespace escape::kinds {
+
+// The zone binder of an in-room object: hooks label a<k> of hotspot i's own timeline to
+// labels[k-1] as Z_<i>_CLIP<j>_FUN_<k>. The object stands on "a1" at every room entry, so that
+// hook runs on the next frame pass. Returns the object (the zone field).
+rt::ClipRef bindInRoomObject(LevelEngine& level, int room, int hotspot,
+                             std::vector<std::function<void(rt::ClipRef object)>> labels);
+
+// A room drop: the item that the object's hit zone takes and the step flag that the take sets.
+struct RoomDrop {
+  int room = 0, hotspot = 0;
+  int item = 0, flag = 0;
+  Unlock unlockAtRest;  // the locked hotspot that the object's rest state unlocks once
+};
+
+// Arms the object's `hitMc`: with the drop's item selected and its flag still 0, a tap sets the
+// flag, takes the item from the panel, disarms the hit zone and plays the object on from "a2".
+void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, const std::string& handlerName);
+
+}  // namespace escape::kinds

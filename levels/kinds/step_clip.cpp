@@ -1,0 +1,142 @@
+#include "levels/kinds/step_clip.h"
+
+#include <algorithm>
+
+#include "runtime/core/debug.h"
+
+namespace escape::kinds {
+
+namespace {
+
+using Roles = std::vector<LabelRole>;
+
+bool set(const LevelEngine& level, int flag) { return level.HIT_ARR.get(flag) == 1; }
+
+// Arms `clickmc` with the place's tap handler, which disarms it before it acts.
+void armClick(LevelEngine& level, const StepClipPlace& place, std::function<void()> act) {
+  rt::ClipRef click = place.clip.child("clickmc");
+  click.setHandCursor(true);
+  click.addTap(level.tap(place.click, [name = place.click, act = std::move(act)](rt::ClipRef c) {
+    c.setHandCursor(false);
+    c.removeTap(name);
+    act();
+  }));
+}
+
+void armWait(LevelEngine& level, const StepClipPlace& place, const Step& step, int k) {
+  rt::ClipRef clip = place.clip;
+  switch (step.kind) {
+    case Step::Drop:
+    case Step::Reuse:
+      level.armItemUse(clip.child("hitMc"), step.item, clip, step.kind == Step::Reuse);
+      break;
+    case Step::Tap:
+      armClick(level, place, [&level, clip, flag = step.flag, setsFlag = place.tapSetsFlag, k]() mutable {
+        if (setsFlag) level.HIT_ARR[flag] = 1;
+        clip.gotoAndPlay(label(k + 1));
+      });
+      break;
+    case Step::Puzzle:
+    case Step::Replay:
+      break;  // not wait labels
+  }
+}
+
+// The tool retirement: the last of the tool's uses removes it from the panel; an earlier one
+// shows it again, still selected.
+void retire(LevelEngine& level, const ToolRetirement& tool) {
+  if (tool.item == 0) return;
+  const bool allUsed = std::all_of(tool.useFlags.begin(), tool.useFlags.end(), [&](int f) { return set(level, f); });
+  if (allUsed && !set(level, tool.onceFlag)) {
+    level.HIT_ARR[tool.onceFlag] = 1;
+    level.OBJECT_SPLICE_FUN(tool.item);
+  } else {
+    level.EnabledFunc();
+    level.panelItem(tool.item).setVisible(true);
+  }
+}
+
+// The auto exit: once, a moment after the rest state shows, its own zoom view closes. If the
+// player has left that zoom view meanwhile, only the once-flag is set and input unlocked.
+void autoExit(const LevelScripts& scripts, const StepClipPlace& place, int onceFlag, const std::string& name) {
+  LevelEngine& level = scripts.level;
+  if (set(level, onceFlag)) return;
+  level.after(scripts.autoExitMs, name + " auto exit", [&level, hotspot = place.hotspot, onceFlag] {
+    level.HIT_ARR[onceFlag] = 1;
+    level.EnabledFunc();
+    level.DOWN_SET_FUN(hotspot);
+  });
+}
+
+void enterPuzzle(const LevelScripts& scripts, const StepClipPlace& place) {
+  if (Puzzle* p = scripts.puzzles.at(place.room, place.hotspotNumber)) {
+    p->enter(scripts.level, place.clip);
+    return;
+  }
+  rt::Debug::log("level " + std::to_string(scripts.level.number()) + ": room " + std::to_string(place.room) +
+                 " hotspot m" + std::to_string(place.hotspotNumber) + " has a puzzle label but no puzzle");
+}
+
+void runLabel(const LevelScripts& scripts, const StepClipPlace& place, const StepClipRow& row, const Roles& roles,
+              int k) {
+  LevelEngine& level = scripts.level;
+  rt::ClipRef clip = place.clip;
+  const LabelRole& role = roles[static_cast<size_t>(k - 1)];
+  const Step* step = role.step >= 0 ? &row.steps[static_cast<size_t>(role.step)] : nullptr;
+  switch (role.role) {
+    case LabelRole::Wait:
+      if (set(level, step->flag)) return clip.gotoAndStop(label(role.skipTo));
+      clip.gotoAndStop(label(k));
+      level.EnabledFunc();
+      return armWait(level, place, *step, k);
+    case LabelRole::Animation:
+      level.DisabledFunc();
+      level.HIT_ARR[step->flag] = 1;
+      if (step->kind == Step::Puzzle) level.DOWN_CLIP.reset();
+      return;
+    case LabelRole::Opener:
+      if (set(level, step->flag)) return clip.gotoAndStop(label(role.skipTo));
+      clip.gotoAndStop(label(k));
+      return armClick(level, place, [&level, clip, inner = step->opener == Opener::Inner, k]() mutable {
+        if (inner) level.DOWN_CLIP = clip;
+        clip.gotoAndStop(label(k + 1));
+      });
+    case LabelRole::PuzzleLabel:
+      if (set(level, step->flag)) return clip.gotoAndStop(label(role.skipTo));
+      clip.gotoAndStop(label(k));
+      level.EnabledFunc();
+      return enterPuzzle(scripts, place);
+    case LabelRole::Replay:
+      if (!set(level, step->flag)) return;
+      clip.gotoAndPlay(label(k));
+      if (step->replayUnlocks) level.EnabledFunc();
+      return;
+    case LabelRole::Rest:
+      clip.gotoAndStop(label(k));
+      level.EnabledFunc();
+      retire(level, row.retirement);
+      if (!row.rewards.empty()) level.SINGLE_OBJECT_PROC_FUN(clip, row.rewards);
+      if (row.autoExitOnce != 0) autoExit(scripts, place, row.autoExitOnce, place.hookPrefix + std::to_string(k));
+      return;
+    case LabelRole::Single:
+      clip.gotoAndStop(label(k));
+      if (row.clueView()) {
+        level.HIT_ARR[row.clueFlag] = 1;
+      } else {
+        level.SINGLE_OBJECT_PROC_FUN(clip, row.rewards);
+      }
+      return;
+  }
+}
+
+}  // namespace
+
+void hookStepClip(const LevelScripts& scripts, const StepClipPlace& place, const StepClipRow& row) {
+  auto roles = std::make_shared<const Roles>(labelRoles(row));
+  for (int k = 1; k <= static_cast<int>(roles->size()); ++k) {
+    scripts.level.hook(place.clip, label(k), place.hookPrefix + std::to_string(k),
+                       [&scripts, place, &row, roles, k] { runLabel(scripts, place, row, *roles, k); });
+  }
+}
+
+}  // namespace escape::kinds

@@ -1,0 +1,69 @@
+#include "levels/kinds/zone.h"
+
+namespace escape::kinds {
+
+namespace {
+
+std::string looseName(int item) { return "obj" + std::to_string(item) + "_0"; }
+
+void hideTaken(const LevelEngine& level, rt::ClipRef holder, const std::vector<int>& items) {
+  for (int id : items) {
+    if (level.OBJECTTAKE_ARR.get(id).get(1) == 1) holder.child(looseName(id)).setVisible(false);
+  }
+}
+
+}  // namespace
+
+std::string zoneName(int room, int hotspot) {
+  return "Z_" + std::to_string(hotspot) + "_CLIP" + std::to_string(room);
+}
+
+void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const HotspotRow& row) {
+  hotspot.gotoAndStop("a1");
+  const StepClipRow& clip = row.clip;
+  if (clip.pickUpSpot()) return hideTaken(level, hotspot, clip.rewards);
+  if (clip.clueView()) return;
+  const std::vector<int> flags = clip.progressFlags();
+  int done = 0;
+  for (int s = static_cast<int>(flags.size()); s >= 1 && done == 0; --s) {
+    if (level.HIT_ARR.get(flags[static_cast<size_t>(s - 1)]) == 1) done = s;
+  }
+  rt::ClipRef state = hotspot.child("m" + std::to_string(row.hotspot) + "_2");
+  state.gotoAndStop(label(done + 1));
+  if (done < static_cast<int>(flags.size())) return;
+  hideTaken(level, state, clip.rewards);
+  if (row.unlockOnView.hotspot != 0) unlockOnce(level, room, row.unlockOnView);
+}
+
+rt::ClipRef bindZone(const LevelScripts& scripts, int room, const HotspotRow& row) {
+  LevelEngine& level = scripts.level;
+  const std::string zone = zoneName(room, row.hotspot);
+  rt::ClipRef h = level.roomPicture(room).child("m" + std::to_string(row.hotspot));
+  level.hook(h, "a1", zone + "_FUN_1", [&level, room, h, &row] { showRoomView(level, room, h, row); });
+  level.hook(h, "a2", zone + "_FUN_2", [&scripts, room, h, &row, zone]() mutable {
+    h.gotoAndStop("a2");
+    StepClipPlace place{h.child("m" + std::to_string(row.hotspot) + "_1"), h, room, row.hotspot, zone + "_SUB_FUN_",
+                        zone + "_CLICK", false};
+    hookStepClip(scripts, place, row.clip);
+  });
+  return h;
+}
+
+void unlockOnce(LevelEngine& level, int room, const Unlock& unlock) {
+  if (level.HIT_ARR.get(unlock.onceFlag) == 1) return;
+  level.HIT_ARR[unlock.onceFlag] = 1;
+  level.COMPLETE_ARR[room][unlock.hotspot] = 0;
+  const RoomTable* r = level.tables().room(room);
+  if (r) level.ZOOM_CALL_FUN(level.roomPicture(room), room, 1, r->zoomable);
+}
+
+void openWindow(const LevelScripts& scripts, const WindowRow& row) {
+  LevelEngine& level = scripts.level;
+  const std::string k = std::to_string(row.window);
+  level.Z_IN_WIN_CLIP.gotoAndStop("a" + k);
+  StepClipPlace place{level.Z_IN_WIN_CLIP.child("in_" + k), {}, 0, 0, "IN_WIN_" + k + "_FUN_", row.click,
+                      scripts.windowTapSetsFlag};
+  hookStepClip(scripts, place, row.content);
+}
+
+}  // namespace escape::kinds

@@ -1,0 +1,21 @@
+#pragma once
+// Level 1's hotspots and close-up windows as rows of the shared step kinds, one table per room
+// (in the room files) and one for the windows.
+#include <vector>
+
+#include "levels/kinds/exit_door.h"
+#include "levels/kinds/in_room_object.h"
+#include "levels/kinds/step_rows.h"
+
+namespace escape::level1 {
+
+// The zone hotspots of room j (1 to 5) in hotspot order; the in-room objects are not rows.
+const std::vector<kinds::HotspotRow>& roomRows(int room);
+const std::vector<kinds::WindowRow>& windowRows();
+
+extern const std::vector<kinds::HotspotRow> kRoom1, kRoom2, kRoom3, kRoom4, kRoom5;
+extern const std::vector<kinds::WindowRow> kWindows;
+extern const kinds::RoomDrop kRoom2Hook;  // room 2 m9
+extern const kinds::ExitDoor kExitDoor;   // room 4 m9
+
+}  // namespace escape::level1

@@ -1,0 +1,143 @@
+// The hotspot conventions on level 1's hotspots: the inner zoom and the plain opener, the auto
+// exit of room 3 m10 with its unlock of m1, and the hotspot's side of a puzzle (with a small
+// puzzle of the test's own in place of level 1's).
+#include "levels/level1/level1.h"
+#include "tests/level1/level1_test.h"
+
+namespace escape::testing {
+namespace {
+
+using OpenerTest = Level1Test;
+
+TEST_F(OpenerTest, DownFirstClosesTheInnerZoomOnlyAndThenTheZoomView) {
+  open(1, 1);
+  const std::string s = steps(1, 1);
+  play("expect " + s + " label \"a1\"\nexpect " + s + "/clickmc hand 1\ntap " + s + "/clickmc\nexpect " + s +
+       " label \"a2\"\nexpect level DOWN_CLIP \"" + s + "\"");
+  down();
+  play("expect " + s + " label \"a1\"\nexpect " + s + "/clickmc hand 1\nexpect level DOWN_CLIP null\n"
+       "expect level GME_TOPCOUNT 1");
+  down();
+  play("expect " + spot(1, 1) + " label \"a1\"\nexpect level GME_TOPCOUNT 0\nexpect " + at("DownBtn") + " visible 0");
+}
+
+TEST_F(OpenerTest, APlainOpenerLeavesNoInnerZoomSoDownClosesTheZoomViewAtOnce) {
+  enterRoom(4);
+  open(4, 7);
+  play("tap " + steps(4, 7) + "/clickmc\nexpect " + steps(4, 7) + " label \"a2\"\nexpect level DOWN_CLIP null");
+  down();
+  play("expect level GME_TOPCOUNT 0\nexpect " + spot(4, 7) + " label \"a1\"");
+  open(4, 7);
+  play("expect " + steps(4, 7) + " label \"a1\"");
+}
+
+class AutoExitTest : public Level1Test {
+ protected:
+  // Item 31 dropped on room 3 m10: its rest state shows, the auto exit's delay starts.
+  void dropOnM10() {
+    give({31});
+    enterRoom(3);
+    play("expect " + spot(3, 1) + " hand 0");
+    open(3, 10);
+    use(31, steps(3, 10));
+    play("until " + steps(3, 10) + " label \"a3\" within 1000\nexpect level HIT_ARR[41] 1\nexpect level HIT_ARR[42] 0");
+  }
+  void expectM1Unlocked() {
+    play("expect level HIT_ARR[43] 1\nexpect level COMPLETE_ARR3[1] 0\nexpect " + spot(3, 1) + " hand 1\nexpect " +
+         spot(3, 10) + " hand 0\nexpect " + state(3, 10) + " label \"a2\"");
+  }
+};
+
+TEST_F(AutoExitTest, Room3M10ClosesItsZoomView150MsAfterItsRestAndItsRoomViewUnlocksM1) {
+  dropOnM10();
+  play("wait 140\nexpect level GME_TOPCOUNT 10\nwait 20\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 0\n"
+       "expect " + spot(3, 10) + " label \"a1\"\nexpect input unlocked\nframes 2\nexpect " + at("DownBtn") +
+       " visible 0\nexpect " + at("LeftBtn") + " visible 1");
+  expectM1Unlocked();
+  open(3, 1);
+  play("expect level HIT_ARR[44] 1");
+}
+
+TEST_F(AutoExitTest, DownWithinTheDelayClosesTheZoomViewAndTheDelayThenOnlySetsItsOnceFlag) {
+  dropOnM10();
+  down();
+  expectM1Unlocked();
+  // Another zoom view opened before the delay ends stays open.
+  open(3, 1);
+  play("wait 200\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 1\nexpect " + spot(3, 1) + " label \"a2\"\n"
+       "expect " + at("DownBtn") + " visible 1");
+}
+
+// A puzzle of the test's own on the puzzle labels of room 1 m1 (behind an inner zoom) and room
+// 4 m5 (on the first label): it counts its entries and solves when told to.
+struct Entries {
+  int count = 0;
+  bool unlockedOnEntry = false;
+  rt::ClipRef clip;
+  LevelEngine* level = nullptr;
+};
+
+class TestPuzzle : public Puzzle {
+ public:
+  TestPuzzle(int room, int hotspot, int flag, std::shared_ptr<Entries> e) : room_(room), hotspot_(hotspot), flag_(flag), e_(e) {}
+  int room() const override { return room_; }
+  int hotspot() const override { return hotspot_; }
+  int solveFlag() const override { return flag_; }
+  void enter(LevelEngine& level, rt::ClipRef stepClip) override {
+    ++e_->count;
+    e_->unlockedOnEntry = level.levelClip().parent().parent().mouseChildren();
+    e_->clip = stepClip;
+    e_->level = &level;
+  }
+
+ private:
+  int room_, hotspot_, flag_;
+  std::shared_ptr<Entries> e_;
+};
+
+class PuzzleHotspotTest : public Level1Test {
+ protected:
+  MainClass::LevelFactory levelFactory() const override {
+    return [e1 = r1m1, e4 = r4m5](int, MainClass& main, rt::Platform& platform, rt::ClipRef clip) {
+      std::vector<std::unique_ptr<Puzzle>> puzzles;
+      puzzles.push_back(std::make_unique<TestPuzzle>(1, 1, 40, e1));
+      puzzles.push_back(std::make_unique<TestPuzzle>(4, 5, 58, e4));
+      return std::make_shared<Level1>(main, platform, clip, std::move(puzzles));
+    };
+  }
+  // What a solved puzzle does: play the step clip on into its animation label.
+  static void solve(Entries& e, const char* animation) { e.clip.gotoAndPlay(animation); }
+
+  std::shared_ptr<Entries> r1m1 = std::make_shared<Entries>(), r4m5 = std::make_shared<Entries>();
+};
+
+TEST_F(PuzzleHotspotTest, BehindAnInnerZoomThePuzzleIsEnteredAfreshAtEveryOpeningAndItsSolveComesToRest) {
+  open(1, 1);
+  EXPECT_EQ(r1m1->count, 0);
+  play("tap " + steps(1, 1) + "/clickmc");
+  EXPECT_EQ(r1m1->count, 1);
+  EXPECT_TRUE(r1m1->unlockedOnEntry);
+  down();
+  play("tap " + steps(1, 1) + "/clickmc");
+  EXPECT_EQ(r1m1->count, 2);
+  solve(*r1m1, "a3");
+  play("expect level HIT_ARR[40] 1\nexpect level DOWN_CLIP null\nexpect input locked\nuntil " + steps(1, 1) +
+       " label \"a4\" within 1000\nexpect input unlocked\nexpect " + steps(1, 1) + "/obj31_0 hand 1");
+  down();  // no inner zoom left: one Down closes the zoom view
+  play("expect level GME_TOPCOUNT 0\nexpect " + state(1, 1) + " label \"a2\"");
+  open(1, 1);
+  play("expect " + steps(1, 1) + " label \"a4\"");
+  EXPECT_EQ(r1m1->count, 2);
+}
+
+TEST_F(PuzzleHotspotTest, APuzzleOnTheFirstLabelIsEnteredWhenTheZoomViewOpens) {
+  enterRoom(4);
+  open(4, 5);
+  EXPECT_EQ(r4m5->count, 1);
+  solve(*r4m5, "a2");
+  play("until " + steps(4, 5) + " label \"a3\" within 1000\nexpect level HIT_ARR[58] 1\nexpect " + steps(4, 5) +
+       "/obj41_0 hand 1");
+}
+
+}  // namespace
+}  // namespace escape::testing
