@@ -7,14 +7,14 @@ import json
 import os
 
 import level1_art
+import level2_art
 import placeholder_level
 import screens
 from artlib import Art, art_dir
 
-# Levels whose rooms are still greybox placeholders; level 1 has art of its own.
+# Levels whose rooms are still greybox placeholders; levels 1 and 2 have art of their own.
 PLACEHOLDER_LEVELS = {
     # level: (rooms as (hotspots, loose items of the room picture), items, close-up windows)
-    2: ([(15, [33, 35]), (14, []), (4, []), (7, [19])], 37, 5),
     3: ([(6, []), (6, [29]), (7, []), (10, [])], 35, 8),
 }
 
@@ -23,6 +23,8 @@ def main():
     art = Art()
     art.section = "level1.json"
     clips = [level1_art.build(art)]
+    art.section = "level2.json"
+    clips.append(level2_art.build(art))
     for n, (rooms, items, windows) in PLACEHOLDER_LEVELS.items():
         art.section = "level%d.json" % n
         clips.append(placeholder_level.build(art, n, rooms, items, windows))

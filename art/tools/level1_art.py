@@ -5,7 +5,7 @@ item of room 1, and the contents of the seven close-up windows.
 Each clip says as text what it is and what it waits for, every item shows its number and every
 clue carries its answer as text, so the level can be played from the screen alone.
 """
-from level_art import (Kit, Label, WINDOW, build_level, clue_spot, exit_door, pickup_spot, room_drop,
+from level_art import (Kit, WindowLabels, build_level, clue_spot, exit_door, pickup_spot, room_drop,
                        zoom_spot)
 
 ITEMS = 41
@@ -88,25 +88,15 @@ def rooms(kit):
 
 def windows(kit):
     """The close-up windows' contents, window 1 first, with the item that opens each."""
-    k = kit
-
-    def drop(item):
-        return k.drop(item, layout=WINDOW)
-
-    def tap(caption):
-        return k.tap(caption, layout=WINDOW)
-
-    def rest(rewards=(), clue=None):
-        return k.rest(rewards, clue, layout=WINDOW)
-
+    w = WindowLabels(kit)
     return [
-        (5, tap("open it") + [rest([7])]),
-        (6, tap("open it") + [rest([8])]),
-        (11, tap("open it") + drop(10) + [rest([12, 17])]),
-        (14, [Label(controls=[k.clue(*CLUE_R5_NINE_START, WINDOW)])]),
-        (15, drop(16) + drop(17) + [rest([18])]),
-        (36, tap("read it") + [rest(clue=CLUE_R2_LOCK)]),
-        (40, tap("read it") + k.replay(CLUE_R4_BUTTONS, WINDOW) + [rest(clue=CLUE_R4_BUTTONS)]),
+        (5, w.tap("open it") + [w.rest([7])]),
+        (6, w.tap("open it") + [w.rest([8])]),
+        (11, w.tap("open it") + w.drop(10) + [w.rest([12, 17])]),
+        (14, w.clue_view(CLUE_R5_NINE_START)),
+        (15, w.drop(16) + w.drop(17) + [w.rest([18])]),
+        (36, w.tap("read it") + [w.rest(clue=CLUE_R2_LOCK)]),
+        (40, w.tap("read it") + w.replay(CLUE_R4_BUTTONS) + [w.rest(clue=CLUE_R4_BUTTONS)]),
     ]
 
 

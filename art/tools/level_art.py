@@ -291,14 +291,14 @@ class Kit:
         button r<k> for each cycle of three tiles; goal: the lines of the goal card."""
         tiles = []
         for k in range(1, 10):
-            x, y = 150 + ((k - 1) % 3) * 84, 66 + ((k - 1) // 3) * 64
-            tiles += [place("m%d" % k, self.tile(3), x, y, 74, 56), text("tile%d" % k, str(k), x - 14, y + 20, 0, 0, size=12)]
+            x, y = 150 + ((k - 1) % 3) * 104, 66 + ((k - 1) // 3) * 66
+            tiles += [place("m%d" % k, self.tile(3), x, y, 84, 60), text("tile%d" % k, str(k), x - 14, y + 22, 0, 0, size=12)]
         buttons = []
         for k, cycle in enumerate(cycles, 1):
             caption = "turn %s" % "-".join(str(t) for t in cycle)
             symbol = self.once(self.name("RotateButton%d" % k), kind="button", stops=[1],
                                children=[text("caption", caption, 8, 14, 0, 0, size=14)])
-            x, y = (420, 66 + (k - 1) * 64) if k < 4 else (150, 262)
+            x, y = (460, 66 + (k - 1) * 66) if k < 4 else (150, 268)
             buttons.append(place("r%d" % k, symbol, x, y, 130, 44))
         board = self.once(self.name("RotationBoard"), stops=[1], children=tiles + buttons + [
             text("goal%d" % k, line, 12, 70 + k * 20, 0, 0, size=12 if k else 14) for k, line in enumerate(goal)])
@@ -327,6 +327,31 @@ class Kit:
         card = self.clue(*clue, layout)
         return [Label(ANIMATION_FRAMES, rests=False, controls=[card]),
                 Label(ANIMATION_FRAMES, rests=False, controls=[card])]
+
+
+class WindowLabels:
+    """The kit's labels laid out for the contents of a close-up window."""
+
+    def __init__(self, kit):
+        self.kit = kit
+
+    def drop(self, item, reusable=False, note=None):
+        return self.kit.drop(item, layout=WINDOW, reusable=reusable, note=note)
+
+    def tap(self, caption):
+        return self.kit.tap(caption, layout=WINDOW)
+
+    def rest(self, rewards=(), clue=None):
+        return self.kit.rest(rewards, clue, layout=WINDOW)
+
+    def clue_view(self, clue):
+        return [Label(controls=[self.kit.clue(*clue, WINDOW)])]
+
+    def replay(self, clue):
+        return self.kit.replay(clue, WINDOW)
+
+    def pickup_step(self, item, piece):
+        return self.kit.pickup_step(item, piece, WINDOW)
 
 
 class Spot:
@@ -369,7 +394,7 @@ def room_drop(kit, title, items, done="done"):
         for item in items:
             labels += kit.drop(item, layout=layout, note="select item %d" % item)
         return labels + [Label(note=done)]
-    used = "item %d" % items[0] if len(items) == 1 else "items %s" % ", then ".join(str(i) for i in items)
+    used = "item %d" % items[0] if len(items) == 1 else "items %s" % ", ".join(str(i) for i in items)
     return in_room("%s: use %s" % (title, used), make_labels)
 
 
