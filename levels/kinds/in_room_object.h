@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/kinds/step_rows.h"
 #include "levels/kinds/level_scripts.h"
+#include "levels/kinds/step_rows.h"
 
 namespace escape::kinds {
 

@@ -26,8 +26,8 @@ class PuzzleSet {
 struct LevelScripts {
   LevelEngine& level;
   const PuzzleSet& puzzles;
-  double autoExitMs;        // the delay between an auto exit's rest state and the closing
-  bool windowTapSetsFlag;   // a close-up window's tap handler sets its step flag itself
+  double autoExitMs;       // the delay between an auto exit's rest state and the closing
+  bool windowTapSetsFlag;  // a close-up window's tap handler sets its step flag itself
 };
 
 }  // namespace escape::kinds

@@ -21,12 +21,12 @@ namespace escape::kinds {
 
 // Where a step clip stands and how its hooks and its tap handler are named.
 struct StepClipPlace {
-  rt::ClipRef clip;         // the step clip m<i>_1, or a close-up window's content clip in_<k>
-  rt::ClipRef hotspot;      // the hotspot whose zoom view shows it; empty in a close-up window
-  int room = 0;             // where its puzzle lives (0 in a close-up window)
+  rt::ClipRef clip;     // the step clip m<i>_1, or a close-up window's content clip in_<k>
+  rt::ClipRef hotspot;  // the hotspot whose zoom view shows it; empty in a close-up window
+  int room = 0;         // where its puzzle lives (0 in a close-up window)
   int hotspotNumber = 0;
-  std::string hookPrefix;   // label a<k> is hooked as hookPrefix + k
-  std::string click;        // the tap handler of its `clickmc`
+  std::string hookPrefix;    // label a<k> is hooked as hookPrefix + k
+  std::string click;         // the tap handler of its `clickmc`
   bool tapSetsFlag = false;  // the tap handler sets the step flag itself
 };
 

@@ -25,10 +25,10 @@ struct Step {
     Puzzle,  // a puzzle on its puzzle label; `flag` is its solve flag
     Replay,  // replay label: with `flag` set, every visit plays on from here into the rest state
   } kind;
-  int flag = 0;                   // the step flag the step sets
-  int item = 0;                   // Drop, Reuse: the item it waits for
-  Opener opener = Opener::None;   // Puzzle
-  bool replayUnlocks = false;     // Replay: the replay label also unlocks input
+  int flag = 0;                  // the step flag the step sets
+  int item = 0;                  // Drop, Reuse: the item it waits for
+  Opener opener = Opener::None;  // Puzzle
+  bool replayUnlocks = false;    // Replay: the replay label also unlocks input
 
   bool progress() const { return kind != Replay; }  // counts as a step of the room-state clip
 };
@@ -42,9 +42,9 @@ Step replay(int flag, bool unlocks);
 
 // A tool used at several places: the rest state of each use removes it once every use is done.
 struct ToolRetirement {
-  int item = 0;                // 0: none
-  std::vector<int> useFlags;   // the step flags of all its uses
-  int onceFlag = 0;            // this place's once-flag
+  int item = 0;               // 0: none
+  std::vector<int> useFlags;  // the step flags of all its uses
+  int onceFlag = 0;           // this place's once-flag
 };
 
 // A locked hotspot that this hotspot unlocks once.
@@ -55,11 +55,11 @@ struct Unlock {
 
 // What one step clip (or close-up content clip) holds and does.
 struct StepClipRow {
-  std::vector<Step> steps;     // in label order; empty: a single-label clip
-  std::vector<int> rewards;    // offered at the rest state (a pick-up spot: on its single label)
-  int clueFlag = 0;            // a clue view: the single label sets this flag
-  ToolRetirement retirement;   // run by the rest state
-  int autoExitOnce = 0;        // the rest state's auto exit and its once-flag; 0: none
+  std::vector<Step> steps;    // in label order; empty: a single-label clip
+  std::vector<int> rewards;   // offered at the rest state (a pick-up spot: on its single label)
+  int clueFlag = 0;           // a clue view: the single label sets this flag
+  ToolRetirement retirement;  // run by the rest state
+  int autoExitOnce = 0;       // the rest state's auto exit and its once-flag; 0: none
 
   bool pickUpSpot() const { return steps.empty() && clueFlag == 0; }
   bool clueView() const { return steps.empty() && clueFlag != 0; }

@@ -14,9 +14,7 @@ void hideTaken(const LevelEngine& level, rt::ClipRef holder, const std::vector<i
 
 }  // namespace
 
-std::string zoneName(int room, int hotspot) {
-  return "Z_" + std::to_string(hotspot) + "_CLIP" + std::to_string(room);
-}
+std::string zoneName(int room, int hotspot) { return "Z_" + std::to_string(hotspot) + "_CLIP" + std::to_string(room); }
 
 void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const HotspotRow& row) {
   hotspot.gotoAndStop("a1");
@@ -42,8 +40,13 @@ rt::ClipRef bindZone(const LevelScripts& scripts, int room, const HotspotRow& ro
   level.hook(h, "a1", zone + "_FUN_1", [&level, room, h, &row] { showRoomView(level, room, h, row); });
   level.hook(h, "a2", zone + "_FUN_2", [&scripts, room, h, &row, zone]() mutable {
     h.gotoAndStop("a2");
-    StepClipPlace place{h.child("m" + std::to_string(row.hotspot) + "_1"), h, room, row.hotspot, zone + "_SUB_FUN_",
-                        zone + "_CLICK", false};
+    StepClipPlace place{h.child("m" + std::to_string(row.hotspot) + "_1"),
+                        h,
+                        room,
+                        row.hotspot,
+                        zone + "_SUB_FUN_",
+                        zone + "_CLICK",
+                        false};
     hookStepClip(scripts, place, row.clip);
   });
   return h;
@@ -61,8 +64,8 @@ void openWindow(const LevelScripts& scripts, const WindowRow& row) {
   LevelEngine& level = scripts.level;
   const std::string k = std::to_string(row.window);
   level.Z_IN_WIN_CLIP.gotoAndStop("a" + k);
-  StepClipPlace place{level.Z_IN_WIN_CLIP.child("in_" + k), {}, 0, 0, "IN_WIN_" + k + "_FUN_", row.click,
-                      scripts.windowTapSetsFlag};
+  StepClipPlace place{
+      level.Z_IN_WIN_CLIP.child("in_" + k), {}, 0, 0, "IN_WIN_" + k + "_FUN_", row.click, scripts.windowTapSetsFlag};
   hookStepClip(scripts, place, row.content);
 }
 

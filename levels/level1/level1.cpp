@@ -11,11 +11,16 @@ namespace level1 {
 const std::vector<kinds::HotspotRow>& roomRows(int room) {
   static const std::vector<kinds::HotspotRow> none;
   switch (room) {
-    case 1: return kRoom1;
-    case 2: return kRoom2;
-    case 3: return kRoom3;
-    case 4: return kRoom4;
-    case 5: return kRoom5;
+    case 1:
+      return kRoom1;
+    case 2:
+      return kRoom2;
+    case 3:
+      return kRoom3;
+    case 4:
+      return kRoom4;
+    case 5:
+      return kRoom5;
   }
   return none;
 }

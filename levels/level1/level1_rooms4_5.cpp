@@ -10,7 +10,7 @@ using namespace kinds;
 const std::vector<HotspotRow> kRoom4 = {
     hotspot(1, {drop(3, 4)}, {4}),
     hotspot(2, {drop(37, 53)}),
-    hotspot(3, {drop(41, 59)}).autoExit(60),  // once-flag 60 is the exit door's start flag
+    hotspot(3, {drop(41, 59)}).autoExit(60),        // once-flag 60 is the exit door's start flag
     hotspot(4, {puzzle(14, Opener::Inner)}, {13}),  // digit wheels 1, 3, 5, 4; clue gate 13
     hotspot(5, {puzzle(58, Opener::None)}, {41}),   // click order 2, 2, 1, 1; clue gate 57
     hotspot(6, {drop(21, 24)}, {22}),

@@ -1,5 +1,7 @@
 // Level 1's art against its code: every instance name and label that the rows and the scripts
 // address is in the art, on the frames where the scripts expect it.
+#include "runtime/core/art.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include "levels/kinds/step_rows.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_rows.h"
-#include "runtime/core/art.h"
 
 namespace escape::testing {
 namespace {
@@ -47,7 +48,8 @@ class ArtCheck {
       if (f && f <= last) fault(where, label(k) + " does not come after " + label(k - 1));
       last = f;
     }
-    if (s->frameOf(label(n + 1))) fault(where, "has " + label(n + 1) + " beyond the " + std::to_string(n) + " labels of its row");
+    if (s->frameOf(label(n + 1)))
+      fault(where, "has " + label(n + 1) + " beyond the " + std::to_string(n) + " labels of its row");
   }
   // Frames first..last carry no stop action: the code plays them through.
   void playsThrough(const rt::Symbol* s, int first, int last, const std::string& where) {
@@ -116,7 +118,8 @@ class Level1ArtTest : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(check_->faults(), ""); }
 
   const rt::Symbol* room(int j) {
-    return check_->child(level_, "Clip" + std::to_string(j), check_->frame(level_, label(j), "MainGameMc1"), "MainGameMc1");
+    return check_->child(level_, "Clip" + std::to_string(j), check_->frame(level_, label(j), "MainGameMc1"),
+                         "MainGameMc1");
   }
   static std::string where(int j, int i) { return "Clip" + std::to_string(j) + "/m" + std::to_string(i); }
 
@@ -129,7 +132,8 @@ TEST_F(Level1ArtTest, EveryHotspotHoldsTheRoomViewAndTheStepClipThatItsRowAddres
   ArtCheck& c = *check_;
   for (int j = 1; j <= 5; ++j) {
     const rt::Symbol* picture = room(j);
-    for (int id : Level1::kTables().room(j)->looseItems) c.child(picture, "obj" + std::to_string(id) + "_0", 1, "Clip" + std::to_string(j));
+    for (int id : Level1::kTables().room(j)->looseItems)
+      c.child(picture, "obj" + std::to_string(id) + "_0", 1, "Clip" + std::to_string(j));
     for (const HotspotRow& row : level1::roomRows(j)) {
       const std::string w = where(j, row.hotspot);
       const std::string m = "m" + std::to_string(row.hotspot);
@@ -181,7 +185,8 @@ TEST_F(Level1ArtTest, TheCloseUpWindowHoldsEachContentClipOnItsOwnFrameAsItsRowA
     const rt::Symbol* content = c.child(window, "in_" + k, row.window, "InWind");
     for (int f = 1; window && f <= window->frames; ++f) {
       for (const rt::Placement& p : window->children) {
-        if (p.name == "in_" + k && p.holds(f) && f != row.window) c.fault("InWind", "in_" + k + " stands on frame " + std::to_string(f));
+        if (p.name == "in_" + k && p.holds(f) && f != row.window)
+          c.fault("InWind", "in_" + k + " stands on frame " + std::to_string(f));
       }
     }
     c.stepClip(content, row.content, "InWind/in_" + k);

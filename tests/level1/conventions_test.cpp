@@ -12,10 +12,13 @@ using OpenerTest = Level1Test;
 TEST_F(OpenerTest, DownFirstClosesTheInnerZoomOnlyAndThenTheZoomView) {
   open(1, 1);
   const std::string s = steps(1, 1);
+  // The zone field and the puzzle's answer table, as the headless player reads them.
+  play("expect level Z_1_CLIP1 \"" + spot(1, 1) + "\"\nexpect level Z_1_CLIP1_FIN_ARR [\"\",3,7]");
   play("expect " + s + " label \"a1\"\nexpect " + s + "/clickmc hand 1\ntap " + s + "/clickmc\nexpect " + s +
        " label \"a2\"\nexpect level DOWN_CLIP \"" + s + "\"");
   down();
-  play("expect " + s + " label \"a1\"\nexpect " + s + "/clickmc hand 1\nexpect level DOWN_CLIP null\n"
+  play("expect " + s + " label \"a1\"\nexpect " + s +
+       "/clickmc hand 1\nexpect level DOWN_CLIP null\n"
        "expect level GME_TOPCOUNT 1");
   down();
   play("expect " + spot(1, 1) + " label \"a1\"\nexpect level GME_TOPCOUNT 0\nexpect " + at("DownBtn") + " visible 0");
@@ -50,9 +53,11 @@ class AutoExitTest : public Level1Test {
 
 TEST_F(AutoExitTest, Room3M10ClosesItsZoomView150MsAfterItsRestAndItsRoomViewUnlocksM1) {
   dropOnM10();
-  play("wait 140\nexpect level GME_TOPCOUNT 10\nwait 20\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 0\n"
-       "expect " + spot(3, 10) + " label \"a1\"\nexpect input unlocked\nframes 2\nexpect " + at("DownBtn") +
-       " visible 0\nexpect " + at("LeftBtn") + " visible 1");
+  play(
+      "wait 140\nexpect level GME_TOPCOUNT 10\nwait 20\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 0\n"
+      "expect " +
+      spot(3, 10) + " label \"a1\"\nexpect input unlocked\nframes 2\nexpect " + at("DownBtn") + " visible 0\nexpect " +
+      at("LeftBtn") + " visible 1");
   expectM1Unlocked();
   open(3, 1);
   play("expect level HIT_ARR[44] 1");
@@ -64,8 +69,10 @@ TEST_F(AutoExitTest, DownWithinTheDelayClosesTheZoomViewAndTheDelayThenOnlySetsI
   expectM1Unlocked();
   // Another zoom view opened before the delay ends stays open.
   open(3, 1);
-  play("wait 200\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 1\nexpect " + spot(3, 1) + " label \"a2\"\n"
-       "expect " + at("DownBtn") + " visible 1");
+  play("wait 200\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 1\nexpect " + spot(3, 1) +
+       " label \"a2\"\n"
+       "expect " +
+       at("DownBtn") + " visible 1");
 }
 
 // A puzzle of the test's own on the puzzle labels of room 1 m1 (behind an inner zoom) and room
@@ -79,7 +86,8 @@ struct Entries {
 
 class TestPuzzle : public Puzzle {
  public:
-  TestPuzzle(int room, int hotspot, int flag, std::shared_ptr<Entries> e) : room_(room), hotspot_(hotspot), flag_(flag), e_(e) {}
+  TestPuzzle(int room, int hotspot, int flag, std::shared_ptr<Entries> e)
+      : room_(room), hotspot_(hotspot), flag_(flag), e_(e) {}
   int room() const override { return room_; }
   int hotspot() const override { return hotspot_; }
   int solveFlag() const override { return flag_; }

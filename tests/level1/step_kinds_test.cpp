@@ -18,12 +18,16 @@ TEST_F(ItemDropTest, TheExpectedItemSelectedPlaysTheStepOnAndTheRestOffersTheRew
   EXPECT_TRUE(held(1));
   use(1, steps(1, 4));
   EXPECT_FALSE(held(1));
-  play("expect input locked\nexpect level HIT_ARR[1] 1\nuntil " + steps(1, 4) + " label \"a3\" within 1000\n"
-       "expect input unlocked\nexpect " + steps(1, 4) + "/obj2_0 hand 1\ntap " + steps(1, 4) + "/obj2_0\nwait 600");
+  play("expect input locked\nexpect level HIT_ARR[1] 1\nuntil " + steps(1, 4) +
+       " label \"a3\" within 1000\n"
+       "expect input unlocked\nexpect " +
+       steps(1, 4) + "/obj2_0 hand 1\ntap " + steps(1, 4) + "/obj2_0\nwait 600");
   EXPECT_TRUE(held(2));
   down();
-  play("expect " + state(1, 4) + " label \"a2\"\nexpect " + state(1, 4) + "/obj2_0 visible 0\n"
-       "expect level COMPLETE_ARR1[4] 1\nexpect " + spot(1, 4) + " hand 0");
+  play("expect " + state(1, 4) + " label \"a2\"\nexpect " + state(1, 4) +
+       "/obj2_0 visible 0\n"
+       "expect level COMPLETE_ARR1[4] 1\nexpect " +
+       spot(1, 4) + " hand 0");
 }
 
 TEST_F(ItemDropTest, ChainedDropsWaitForTheirOwnItemsInTurnAndAVisitResumesOnTheFirstStepNotDone) {
@@ -105,7 +109,8 @@ TEST_F(SingleLabelTest, AClueViewSetsItsGateWhenShownAndStaysOpenUntilThePuzzleI
 TEST_F(SingleLabelTest, APickUpSpotOffersItsItemAndItsRoomViewHidesItOnceTaken) {
   play("expect " + spot(1, 2) + "/obj11_0 visible 1");
   open(1, 2);
-  play("expect " + steps(1, 2) + "/obj11_0 hand 1\ntap " + steps(1, 2) + "/obj11_0\nexpect input locked\nwait 600\n"
+  play("expect " + steps(1, 2) + "/obj11_0 hand 1\ntap " + steps(1, 2) +
+       "/obj11_0\nexpect input locked\nwait 600\n"
        "expect input unlocked");
   EXPECT_TRUE(held(11));
   down();
@@ -124,9 +129,10 @@ TEST_F(RoomDropTest, Room2HookTakesOnlyItem25AndThenUnlocksM7WithoutLeavingTheRo
   play("expect level HIT_ARR[29] 0\nexpect " + hook + " label \"a1\"");
   use(25, hook);
   EXPECT_FALSE(held(25));
-  play("expect level HIT_ARR[29] 1\nexpect input locked\nuntil " + hook + " label \"a3\" within 1000\n"
-       "expect input unlocked\nexpect level HIT_ARR[30] 1\nexpect level COMPLETE_ARR2[7] 0\nexpect " + spot(2, 7) +
-       " hand 1");
+  play("expect level HIT_ARR[29] 1\nexpect input locked\nuntil " + hook +
+       " label \"a3\" within 1000\n"
+       "expect input unlocked\nexpect level HIT_ARR[30] 1\nexpect level COMPLETE_ARR2[7] 0\nexpect " +
+       spot(2, 7) + " hand 1");
   open(2, 7);
   play("expect level GME_TOPCOUNT 7\nexpect " + steps(2, 7) + " label \"a1\"");
   down();

@@ -14,8 +14,10 @@ TEST_F(WindowTest, Window3TapSetsItsFlagAtOnceThenTakesItem10AndLetsItem11GoOnce
   give({10, 11});
   openWindow(11);
   const std::string c = content(3);
-  play("expect " + c + " label \"a1\"\nexpect " + c + "/clickmc hand 1\ntap " + c + "/clickmc\n"
-       "expect level HIT_ARR[11] 1\nexpect input locked\nuntil " + c + " label \"a3\" within 1000\nexpect input unlocked");
+  play("expect " + c + " label \"a1\"\nexpect " + c + "/clickmc hand 1\ntap " + c +
+       "/clickmc\n"
+       "expect level HIT_ARR[11] 1\nexpect input locked\nuntil " +
+       c + " label \"a3\" within 1000\nexpect input unlocked");
   use(10, c);
   play("until " + c + " label \"a5\" within 1000\nexpect level HIT_ARR[12] 1\ntap " + c + "/obj17_0\nwait 600");
   EXPECT_TRUE(held(11));
@@ -43,7 +45,8 @@ TEST_F(WindowTest, Window7ReplaysItsClueAtEveryOpeningAfterItsTapAndKeepsItsClue
   give({40});
   openWindow(40);
   const std::string c = content(7);
-  play("tap " + c + "/clickmc\nexpect level HIT_ARR[57] 1\nuntil " + c + " label \"a5\" within 2000\nexpect input unlocked");
+  play("tap " + c + "/clickmc\nexpect level HIT_ARR[57] 1\nuntil " + c +
+       " label \"a5\" within 2000\nexpect input unlocked");
   closeWindow();
   openWindow(40);
   // The opening jumps to the replay label "a3", which plays on; "a4" locks input until the rest.
