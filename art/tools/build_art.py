@@ -8,26 +8,20 @@ import os
 
 import level1_art
 import level2_art
-import placeholder_level
+import level3_art
 import screens
 from artlib import Art, art_dir
 
-# Levels whose rooms are still greybox placeholders; levels 1 and 2 have art of their own.
-PLACEHOLDER_LEVELS = {
-    # level: (rooms as (hotspots, loose items of the room picture), items, close-up windows)
-    3: ([(6, []), (6, [29]), (7, []), (10, [])], 35, 8),
-}
+# The levels' descriptions, level 1 first; each writes its own file.
+LEVELS = [level1_art, level2_art, level3_art]
 
 
 def main():
     art = Art()
-    art.section = "level1.json"
-    clips = [level1_art.build(art)]
-    art.section = "level2.json"
-    clips.append(level2_art.build(art))
-    for n, (rooms, items, windows) in PLACEHOLDER_LEVELS.items():
+    clips = []
+    for n, level in enumerate(LEVELS, 1):
         art.section = "level%d.json" % n
-        clips.append(placeholder_level.build(art, n, rooms, items, windows))
+        clips.append(level.build(art))
     art.section = "screens.json"
     screens.build(art, clips)
     out = art_dir()

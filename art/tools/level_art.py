@@ -33,6 +33,8 @@ WINDOW = Layout((12, 16, 18), (12, 44), 14, (140, 80, 220, 120), 240, (60, 90, 3
 # An in-room object draws its labels inside its own spot of the room picture.
 IN_ROOM = Layout((4, 14, 11), (4, 134), 11, (4, 34, 100, 96), 50, None, reward_x=4, reward_pitch=52)
 COMPACT_IN_ROOM = Layout((3, 13, 11), (3, 86), 11, (3, 30, 88, 54), 34, None, reward_x=2, reward_pitch=44)
+# The exit door drawn inside a room-state clip.
+DOOR_INSIDE = Layout((4, 14, 11), (4, 40), 11, None, 0, None)
 
 
 class Grid:
@@ -180,7 +182,8 @@ class Kit:
                                    for k, line in enumerate(lines)])
         return place("clue", card, x, y, w, max(h, ys[-1] + size + 10))
 
-    def clue(self, key, lines, layout, size=28):
+    def clue(self, key, lines, size=28, layout=ZOOM):
+        """A clue card (a clue is (key, lines) or (key, lines, size of its answer lines))."""
         return self.card(key, lines, *layout.clue, size=size)
 
     def control(self, name, symbol, caption, layout):
@@ -315,7 +318,7 @@ class Kit:
         pieces = [r if isinstance(r, tuple) else (r, 0) for r in rewards]
         controls = [self.loose(n, *layout.reward(k), piece=p) for k, (n, p) in enumerate(pieces)]
         if clue:
-            controls.append(self.clue(*clue, layout))
+            controls.append(self.clue(*clue, layout=layout))
         if note is None:
             note = "Tap an item to take it" if rewards else ""
         if state is None:
@@ -324,7 +327,7 @@ class Kit:
 
     def replay(self, clue, layout=ZOOM):
         """A replay label and the animation label after it, both showing the clue that they play."""
-        card = self.clue(*clue, layout)
+        card = self.clue(*clue, layout=layout)
         return [Label(ANIMATION_FRAMES, rests=False, controls=[card]),
                 Label(ANIMATION_FRAMES, rests=False, controls=[card])]
 
@@ -345,7 +348,7 @@ class WindowLabels:
         return self.kit.rest(rewards, clue, layout=WINDOW)
 
     def clue_view(self, clue):
-        return [Label(controls=[self.kit.clue(*clue, WINDOW)])]
+        return [Label(controls=[self.kit.clue(*clue, layout=WINDOW)])]
 
     def replay(self, clue):
         return self.kit.replay(clue, WINDOW)
@@ -402,6 +405,12 @@ def exit_door():
     return in_room("EXIT DOOR", door_labels, symbol_kind="dialog")
 
 
+def exit_door_clip(kit, name, x, y, w, h):
+    """The exit door as the child `door` of another clip (a room-state clip shows it)."""
+    symbol = timeline(kit.art, kit.name(name), "dialog", door_labels(), DOOR_INSIDE, "EXIT DOOR")
+    return place("door", symbol, x, y, w, h)
+
+
 def room_state(art, kit, name, labels, pictures, grid, states=None, extras=()):
     """The room-state clip: one label a step, the reward pictures (and extras) on the last."""
     if states is None:
@@ -429,7 +438,7 @@ def zoom_hotspot(art, kit, name, where, spot, x, y, i, grid):
         labels = [kit.rest(spot.rewards, note=spot.note)]
         room_view.append(dict(kit.loose(spot.rewards[0], *grid.pickup), frames=1))
     else:
-        labels = [Label(note="Look closely", controls=[kit.clue(*spot.clue, ZOOM)])]
+        labels = [Label(note="Look closely", controls=[kit.clue(*spot.clue, layout=ZOOM)])]
         room_view.append(text("hint", "(a clue)", grid.state[0], grid.state[1], 0, 0, frames=1, size=size))
     steps = timeline(art, name + "Steps", "zoom", labels, ZOOM, "%s, spot %d: %s" % (where, i, spot.title))
     children = room_view + [place("m%d_1" % i, steps, -x, -y, ROOM_W, ROOM_H, frames=2)]
