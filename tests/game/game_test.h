@@ -3,6 +3,8 @@
 // it the way a player does (script lines) and look inside where a player cannot.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -17,7 +19,8 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::temp_directory_path() / "escape-game-tests" /
+    // One directory per test and process: the normal and sanitizer builds may run together.
+    dataDir_ = std::filesystem::temp_directory_path() / ("escape-game-tests-" + std::to_string(getpid())) /
                (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(dataDir_);
     start();
@@ -26,6 +29,8 @@ class GameTest : public ::testing::Test {
     host_.reset();
     rt::Debug::setStrict(false);
     std::filesystem::remove_all(dataDir_);
+    std::error_code ec;
+    std::filesystem::remove(dataDir_.parent_path(), ec);  // only when no other test of this process left one
   }
 
   // The art and the level objects to play; the game's own unless a fixture changes them.
