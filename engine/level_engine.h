@@ -173,6 +173,7 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
   void showCount(int id, int count);
   bool onFinalPage() const;
   bool counting() const;
+  void startOver();
   rt::ClipRef arrow(const char* name) const;
   void rebuildArrows();
 

@@ -215,13 +215,19 @@ void LevelEngine::FINAL_PAGE_FUN() {
   for (const char* name : {"again_btn", "HOME_BTN", "rateBtn", "NextLevel"}) GAME_LEVEL.child(name).setHandCursor(true);
 }
 
-void LevelEngine::NextLevelFun() {
+// What next level and play again do first: a fresh record, countdown and score, an empty
+// store, the score's interval ended and every sound stopped.
+void LevelEngine::startOver() {
   RESET_FUN();
   TIMECNT = kCountdownStart;
   Score = 0;
   LEVEL_SO.clear();
   platform_.runtime.loop.cancel(gid);
   platform_.sound.stopAll();
+}
+
+void LevelEngine::NextLevelFun() {
+  startOver();
   playSound1("Button");
   MainClass* r = root();
   if (r) {
@@ -233,12 +239,7 @@ void LevelEngine::NextLevelFun() {
 }
 
 void LevelEngine::AGAINBTN_FUN() {
-  RESET_FUN();
-  TIMECNT = kCountdownStart;
-  Score = 0;
-  LEVEL_SO.clear();
-  platform_.runtime.loop.cancel(gid);
-  platform_.sound.stopAll();
+  startOver();
   GAME_LEVEL.gotoAndStop("StartPage");
 }
 

@@ -3,8 +3,6 @@
 
 Run it after changing a description: python3 art/tools/build_art.py
 """
-import json
-import os
 
 import level1_art
 import level2_art
@@ -22,20 +20,7 @@ def main():
     for n, level in enumerate(LEVELS, 1):
         art.section = "level%d.json" % n
         clips.append(level.build(art))
-    art.section = "screens.json"
-    screens.build(art, clips)
-    out = art_dir()
-    art.write(out)
-    manifest = {
-        "stage": {"width": screens.STAGE_W, "height": screens.STAGE_H, "frameRate": 30},
-        "root": "Root",
-        "sounds": {"Button": "sounds/button.wav", "bgSound": "sounds/bg_music.wav"},
-        "include": art.sections(),
-    }
-    with open(os.path.join(out, "game.json"), "w") as f:
-        json.dump(manifest, f, indent=1)
-        f.write("\n")
-
+    screens.write_game(art, art_dir(), clips)
 
 if __name__ == "__main__":
     main()

@@ -1,5 +1,8 @@
 """The screens of the root clip: loader, title, instructions, level select, game screen, the
 exit dialog on every screen, and the game screen's ad clip."""
+import json
+import os
+
 from artlib import place, text, labels, all_frames
 
 STAGE_W, STAGE_H = 800, 480
@@ -62,3 +65,20 @@ def build(art, level_clips):
         place("nMc", "AdClip", 0, 0, 0, 0, frames=5),
         place("ext_level", "ExitDialog", 0, -800, STAGE_W, STAGE_H),
     ])
+
+
+def write_game(art, directory, level_clips, sounds="sounds"):
+    """Writes the screens around the three level clips, every section of the art, and the
+    manifest game.json naming them; `sounds` is the sounds' folder as seen from `directory`."""
+    art.section = "screens.json"
+    build(art, level_clips)
+    art.write(directory)
+    manifest = {
+        "stage": {"width": STAGE_W, "height": STAGE_H, "frameRate": 30},
+        "root": "Root",
+        "sounds": {"Button": sounds + "/button.wav", "bgSound": sounds + "/bg_music.wav"},
+        "include": art.sections(),
+    }
+    with open(os.path.join(directory, "game.json"), "w") as f:
+        json.dump(manifest, f, indent=1)
+        f.write("\n")

@@ -4,7 +4,6 @@ level of two rooms in the place of level 1 (levels 2 and 3 are empty placeholder
 
 Run it after changing this file: python3 tests/engine/art/build_test_art.py
 """
-import json
 import os
 import sys
 
@@ -68,26 +67,20 @@ def build(art):
     return level_clip(art, 1, [room1, room2], 7, [in1, in2])
 
 
-def main():
+def write_test_art(directory, build_level):
+    """The game's screens around a test level in the place of level 1 (levels 2 and 3 are
+    empty placeholders), written to `directory`."""
     art = Art()
     art.section = "testlevel.json"
-    clips = [build(art)]
+    clips = [build_level(art)]
     art.section = "placeholders.json"
     clips.append(placeholder_level.build(art, 2, [(1, [])], 1, 1))
     clips.append(placeholder_level.build(art, 3, [(1, [])], 1, 1))
-    art.section = "screens.json"
-    screens.build(art, clips)
-    art.write(HERE)
-    manifest = {
-        "stage": {"width": screens.STAGE_W, "height": screens.STAGE_H, "frameRate": 30},
-        "root": "Root",
-        "sounds": {"Button": "../../../art/sounds/button.wav", "bgSound": "../../../art/sounds/bg_music.wav"},
-        "include": art.sections(),
-    }
-    with open(os.path.join(HERE, "game.json"), "w") as f:
-        json.dump(manifest, f, indent=1)
-        f.write("\n")
+    screens.write_game(art, directory, clips, "../../../art/sounds")
 
+
+def main():
+    write_test_art(HERE, build)
 
 if __name__ == "__main__":
     main()

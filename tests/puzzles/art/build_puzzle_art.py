@@ -57,13 +57,9 @@ def build(art):
 
 
 def main():
-    # The engine tests' writer does the rest: the placeholders, the screens and the manifest,
-    # with this level in the place of theirs.
     sys.path.insert(0, os.path.join(HERE, "..", "..", "engine", "art"))
-    import build_test_art as writer
-    writer.HERE, writer.build = HERE, build
-    writer.main()
-
+    from build_test_art import write_test_art
+    write_test_art(HERE, build)
 
 if __name__ == "__main__":
     main()
