@@ -320,6 +320,10 @@ std::optional<json> parseJson(std::string_view text, const std::string& file, st
   } catch (const json::parse_error& e) {
     error = file + ": not valid JSON (byte " + std::to_string(e.byte) + "): " + e.what();
     return std::nullopt;
+  } catch (const json::out_of_range& e) {
+    // A number beyond what a double holds, such as 1e400.
+    error = file + ": not valid JSON: " + e.what();
+    return std::nullopt;
   }
 }
 

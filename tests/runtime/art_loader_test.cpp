@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ArtLoaderErrors,
     ::testing::Values(
         BadArt{"not json", "{\"stage\": ", "not valid JSON"},
+        BadArt{"number too large", manifest(R"({"Root":{"frames":1e400}})"), "not valid JSON"},
         BadArt{"no stage", R"({"root":"Root","symbols":{"Root":{}}})", "at /stage: a value is required"},
         BadArt{"unknown symbol", manifest(R"({"Root":{"children":[{"name":"m1","symbol":"Nope"}]}})"),
                "unknown symbol 'Nope'"},
