@@ -112,7 +112,26 @@ class Decoder {
       return nullptr;
     }
     value_ = store_.get(k);
+    if (holdsWideNumber(value_)) {
+      fail(k, "expected whole numbers that fit the game's fields, found " + value_.dump());
+      return nullptr;
+    }
     return &value_;
+  }
+
+  // Every whole number of a record fits an int; a wider one would be read back as another number
+  // (18446744073709551615 as -1, 4294967297 as 1).
+  static bool holdsWideNumber(const Value& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (v.is_number_integer()) {
+      return v.get<int64_t>() < std::numeric_limits<int>::min() || v.get<int64_t>() > std::numeric_limits<int>::max();
+    }
+    if (v.is_structured()) {
+      for (const Value& element : v) {
+        if (holdsWideNumber(element)) return true;
+      }
+    }
+    return false;
   }
 
   void fail(const std::string& k, const std::string& what) {

@@ -178,6 +178,8 @@ TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
       {"GME_TOPCOUNT", 12},
       {"GAME_Arr", Value::parse("[3, 99]")},
       {"GAME_Arr", Value::parse("[3, 3]")},
+      {"GAME_Arr", Value::parse("[4294967297]")},  // not item 1
+      {"Folwercount", Value::parse("18446744073709551615")},  // not -1
       {"HIT_ARR", Value::parse(R"(["", 0, 1])")},
       {"OBJECTTAKE_ARR", Value::parse(R"(["", ["", 2]])")},
       {"COMPLETE_ARR3", Value::parse("[0, 0]")},
