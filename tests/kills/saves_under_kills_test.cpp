@@ -51,6 +51,16 @@ std::string continueScript(int seconds) {
          std::to_string(kScorePerSecond * seconds) + "\nexpect level TIMECNT " + std::to_string(kCountdownStart - seconds) + "\n";
 }
 
+// The end of a run's output, for failure messages: its last lines tell where the game got to.
+std::string endOf(const std::string& output) {
+  constexpr int kLines = 20;
+  size_t start = output.size();
+  for (int lines = 0; start > 0 && lines <= kLines;) {
+    if (output[--start] == '\n') ++lines;
+  }
+  return start == 0 ? output : "..." + output.substr(start);
+}
+
 // The last save a run reported done; 0 when none.
 int lastReportedSave(const GameProcess& game) {
   int last = 0;
@@ -128,7 +138,7 @@ class SavesUnderKills : public ::testing::Test {
     beforeKill(*game);
     game->killNow();
     ++runs_;
-    const std::string context = "run " + std::to_string(runs_) + ", which ended " + game->ending() + " after:\n" + game->output();
+    const std::string context = "run " + std::to_string(runs_) + ", which ended " + game->ending() + " after:\n" + endOf(game->output());
     ASSERT_TRUE(game->ending() == "killed" || game->ending() == "exit status 0") << context;
     ASSERT_EQ(game->output().find("store:"), std::string::npos) << "the game reported a store problem in " << context;
 
