@@ -352,10 +352,19 @@ bool checkReferences(const ArtLibrary& lib, std::string& error) {
       }
     }
   }
-  // Depth-first search for a cycle.
-  std::unordered_map<std::string, int> mark;  // 1 = on the path, 2 = done
-  std::function<bool(const std::string&)> visit = [&](const std::string& name) {
+  // Depth-first search for a cycle, measuring how deep each symbol's clips nest: clip trees are
+  // built and walked recursively, so art that nests deeper than any screen needs is refused.
+  constexpr int kMaxNesting = 256;
+  std::unordered_map<std::string, int> mark;    // 1 = on the path, 2 = done
+  std::unordered_map<std::string, int> height;  // levels of clips a symbol makes, its own included
+  auto tooDeep = [&error](const std::string& name) {
+    error = "symbol '" + name + "' nests clips more than " + std::to_string(kMaxNesting) + " deep: expected flatter art";
+    return false;
+  };
+  std::function<bool(const std::string&, int)> visit = [&](const std::string& name, int depth) {
+    if (depth > kMaxNesting) return tooDeep(name);
     mark[name] = 1;
+    int below = 0;
     for (const Placement& p : lib.symbols.at(name).children) {
       if (p.text) continue;
       int m = mark[p.symbol];
@@ -363,13 +372,15 @@ bool checkReferences(const ArtLibrary& lib, std::string& error) {
         error = "symbol '" + name + "' contains '" + p.symbol + "', which contains it again: expected no cycle";
         return false;
       }
-      if (m == 0 && !visit(p.symbol)) return false;
+      if (m == 0 && !visit(p.symbol, depth + 1)) return false;
+      below = std::max(below, height[p.symbol]);
     }
     mark[name] = 2;
-    return true;
+    height[name] = below + 1;
+    return height[name] <= kMaxNesting || tooDeep(name);
   };
   for (const auto& name : names) {
-    if (mark[name] == 0 && !visit(name)) return false;
+    if (mark[name] == 0 && !visit(name, 1)) return false;
   }
   return true;
 }
@@ -411,8 +422,18 @@ ArtLoad loadManifest(const json& doc, const std::string& file, const std::filesy
         out.error = file + ": at /include/" + std::to_string(i) + ": expected a file name";
         return out;
       }
-      const std::filesystem::path path = dir / name.get<std::string>();
-      auto text = readFile(path);
+      // An included file is one of the art's own: a plain name inside the art directory, and a
+      // regular file (a device or a pipe could be read without end).
+      const std::filesystem::path relative(name.get<std::string>());
+      if (relative.empty() || relative.is_absolute() ||
+          std::any_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) { return part == ".."; })) {
+        out.error = file + ": at /include/" + std::to_string(i) + ": expected a file name inside the art directory, found '" +
+                    relative.string() + "'";
+        return out;
+      }
+      const std::filesystem::path path = dir / relative;
+      std::error_code ec;
+      auto text = std::filesystem::is_regular_file(path, ec) ? readFile(path) : std::nullopt;
       if (!text) {
         out.error = file + ": at /include/" + std::to_string(i) + ": cannot read " + path.string();
         return out;

@@ -42,6 +42,16 @@ TEST(ArtLoader, LoadsSymbolsLabelsSpansTextsAndSounds) {
   EXPECT_EQ(art.sounds.at("Button"), "sounds/button.wav");
 }
 
+// Symbols s1 to s<depth>, each holding the next: clips nested that deep.
+std::string nested(int depth) {
+  std::string symbols = "{";
+  for (int i = 1; i < depth; ++i) {
+    symbols += "\"s" + std::to_string(i) + "\":{\"children\":[{\"name\":\"c\",\"symbol\":\"s" + std::to_string(i + 1) + "\"}]},";
+  }
+  symbols += "\"s" + std::to_string(depth) + "\":{},\"Root\":{\"children\":[{\"name\":\"c\",\"symbol\":\"s1\"}]}}";
+  return manifest(symbols);
+}
+
 struct BadArt {
   const char* what;
   std::string text;
@@ -63,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadArt{"not json", "{\"stage\": ", "not valid JSON"},
         BadArt{"number too large", manifest(R"({"Root":{"frames":1e400}})"), "not valid JSON"},
+        BadArt{"include outside the art", manifest(R"({"Root":{}})", R"("include":["/etc/hostname"],)"),
+               "at /include/0: expected a file name inside the art directory"},
+        BadArt{"include above the art", manifest(R"({"Root":{}})", R"("include":["rooms/../../game.json"],)"),
+               "at /include/0: expected a file name inside the art directory"},
+        BadArt{"nested too deep", nested(300), "nests clips more than 256 deep"},
         BadArt{"no stage", R"({"root":"Root","symbols":{"Root":{}}})", "at /stage: a value is required"},
         BadArt{"unknown symbol", manifest(R"({"Root":{"children":[{"name":"m1","symbol":"Nope"}]}})"),
                "unknown symbol 'Nope'"},
@@ -102,6 +117,17 @@ TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
   std::filesystem::remove_all(dir);
   load = loadArt(dir / "game.json");
   EXPECT_NE(load.error.find("cannot read"), std::string::npos) << load.error;
+}
+
+TEST(ArtLoader, IncludesOnlyRegularFiles) {
+  // A device or a pipe under an art file's name could be read without end; a directory stands in.
+  const auto dir = std::filesystem::temp_directory_path() / "escape-art-loader-regular-files";
+  std::filesystem::create_directories(dir / "rooms.json");
+  std::ofstream(dir / "game.json") << manifest(R"({"Root":{}})", R"("include":["rooms.json"],)");
+  const ArtLoad load = loadArt(dir / "game.json");
+  std::filesystem::remove_all(dir);
+  ASSERT_FALSE(load.art);
+  EXPECT_NE(load.error.find("at /include/0: cannot read"), std::string::npos) << load.error;
 }
 
 }  // namespace
