@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/level_record.h"
 #include "levels/level1/level1.h"
@@ -64,9 +67,9 @@ void checkValueRoundTrip(const rt::Value& value) {
 // The keys whose stored values a taken record holds as they are; the others are the level's
 // constant tables, or display and unused keys that are read but not kept.
 bool keptAsStored(const std::string& key) {
-  static const std::set<std::string> notKept = {"BTN_Array",          "Btn_Nav_Array",    "GAME_Total",
-                                                "GME_IN_WIN_ARR",     "GME_IN_WIN_OBJ_ARR", "SAMEOBJHITVALArr",
-                                                "ARROW_BTN_ARRAY",    "HIT_CLIP"};
+  static const std::set<std::string> notKept = {"BTN_Array",      "Btn_Nav_Array",      "GAME_Total",
+                                                "GME_IN_WIN_ARR", "GME_IN_WIN_OBJ_ARR", "SAMEOBJHITVALArr",
+                                                "ARROW_BTN_ARRAY", "HIT_CLIP"};
   return notKept.count(key) == 0 && key.rfind("ZOOM_COMPLETE_ARR", 0) != 0;
 }
 
