@@ -15,10 +15,11 @@ rt::ClipRef bindInRoomObject(LevelEngine& level, int room, int hotspot,
   return object;
 }
 
-void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, const std::string& handlerName) {
+void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, const std::string& handlerName,
+                 const std::string& playFrom) {
   rt::ClipRef zone = object.child("hitMc");
   zone.setHandCursor(true);
-  zone.addTap(level.tap(handlerName, [&level, object, &drop, handlerName](rt::ClipRef hit) mutable {
+  zone.addTap(level.tap(handlerName, [&level, object, drop, handlerName, playFrom](rt::ClipRef hit) mutable {
     // A panel item keeps its frame when it leaves the panel: only an item still held counts.
     if (!level.held(drop.item) || level.panelItem(drop.item).frame() != 2) return;
     if (level.HIT_ARR.get(drop.flag) == 1) return;
@@ -26,8 +27,15 @@ void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, c
     level.OBJECT_SPLICE_FUN(drop.item);
     hit.setHandCursor(false);
     hit.removeTap(handlerName);
-    object.gotoAndPlay("a2");
+    object.gotoAndPlay(playFrom);
   }));
+}
+
+rt::ClipRef bindInRoomSteps(const LevelScripts& scripts, int room, const HotspotRow& row) {
+  const std::string zone = zoneName(room, row.hotspot);
+  rt::ClipRef object = scripts.level.roomPicture(room).child("m" + std::to_string(row.hotspot));
+  hookStepClip(scripts, {object, {}, room, row.hotspot, zone + "_FUN_", zone + "_CLICK", false}, row.clip);
+  return object;
 }
 
 }  // namespace escape::kinds

@@ -24,7 +24,15 @@ struct RoomDrop {
 };
 
 // Arms the object's `hitMc`: with the drop's item selected and its flag still 0, a tap sets the
-// flag, takes the item from the panel, disarms the hit zone and plays the object on from "a2".
-void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, const std::string& handlerName);
+// flag, takes the item from the panel, disarms the hit zone and plays the object on from
+// `playFrom`, the label after the waiting one.
+void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, const std::string& handlerName,
+                 const std::string& playFrom = "a2");
+
+// An in-room object whose own timeline carries steps as a step clip does (room drops and tap
+// steps on its wait labels, rewards and an unlock at its rest state): the zone binder hooks its
+// label a<k> as Z_<i>_CLIP<j>_FUN_<k>, its tap step's handler is Z_<i>_CLIP<j>_CLICK. Returns
+// the object (the zone field). The row must outlive the level object.
+rt::ClipRef bindInRoomSteps(const LevelScripts& scripts, int room, const HotspotRow& row);
 
 }  // namespace escape::kinds

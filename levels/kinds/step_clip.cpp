@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/kinds/in_room_object.h"
+#include "levels/kinds/zone.h"
 #include "runtime/core/debug.h"
 
 namespace escape::kinds {
@@ -12,11 +14,11 @@ using Roles = std::vector<LabelRole>;
 
 bool set(const LevelEngine& level, int flag) { return level.HIT_ARR.get(flag) == 1; }
 
-// Arms `clickmc` with the place's tap handler, which disarms it before it acts.
-void armClick(LevelEngine& level, const StepClipPlace& place, std::function<void()> act) {
+// Arms `clickmc` with the tap handler `name`, which disarms it before it acts.
+void armClick(LevelEngine& level, const StepClipPlace& place, const std::string& name, std::function<void()> act) {
   rt::ClipRef click = place.clip.child("clickmc");
   click.setHandCursor(true);
-  click.addTap(level.tap(place.click, [name = place.click, act = std::move(act)](rt::ClipRef c) {
+  click.addTap(level.tap(name, [name, act = std::move(act)](rt::ClipRef c) {
     c.setHandCursor(false);
     c.removeTap(name);
     act();
@@ -31,10 +33,14 @@ void armWait(LevelEngine& level, const StepClipPlace& place, const Step& step, i
       level.armItemUse(clip.child("hitMc"), step.item, clip, step.kind == Step::Reuse);
       break;
     case Step::Tap:
-      armClick(level, place, [&level, clip, flag = step.flag, setsFlag = place.tapSetsFlag, k]() mutable {
-        if (setsFlag) level.HIT_ARR[flag] = 1;
-        clip.gotoAndPlay(label(k + 1));
-      });
+      armClick(level, place, step.handler.empty() ? place.click : step.handler,
+               [&level, clip, flag = step.flag, setsFlag = place.tapSetsFlag, k]() mutable {
+                 if (setsFlag) level.HIT_ARR[flag] = 1;
+                 clip.gotoAndPlay(label(k + 1));
+               });
+      break;
+    case Step::RoomDrop:
+      armRoomDrop(level, clip, {place.room, place.hotspotNumber, step.item, step.flag, {}}, step.handler, label(k + 1));
       break;
     case Step::Puzzle:
     case Step::Replay:
@@ -56,11 +62,11 @@ void retire(LevelEngine& level, const ToolRetirement& tool) {
   }
 }
 
-// The auto exit: once, a moment after the rest state shows, its own zoom view closes. If the
-// player has left that zoom view meanwhile, only the once-flag is set and input unlocked.
+// The auto exit, while its once-flag is 0: a moment after the rest state shows, its own zoom
+// view closes. If the player has left that zoom view meanwhile, only the once-flag is set and
+// input unlocked.
 void autoExit(const LevelScripts& scripts, const StepClipPlace& place, int onceFlag, const std::string& name) {
   LevelEngine& level = scripts.level;
-  if (set(level, onceFlag)) return;
   level.after(scripts.autoExitMs, name + " auto exit", [&level, hotspot = place.hotspot, onceFlag] {
     level.HIT_ARR[onceFlag] = 1;
     level.EnabledFunc();
@@ -95,9 +101,9 @@ void runLabel(const LevelScripts& scripts, const StepClipPlace& place, const Ste
       if (step->kind == Step::Puzzle) level.DOWN_CLIP.reset();
       return;
     case LabelRole::Opener:
-      if (set(level, step->flag)) return clip.gotoAndStop(label(role.skipTo));
+      if (set(level, row.doneFlag())) return clip.gotoAndStop(label(role.skipTo));
       clip.gotoAndStop(label(k));
-      return armClick(level, place, [&level, clip, inner = step->opener == Opener::Inner, k]() mutable {
+      return armClick(level, place, place.click, [&level, clip, inner = step->opener == Opener::Inner, k]() mutable {
         if (inner) level.DOWN_CLIP = clip;
         clip.gotoAndStop(label(k + 1));
       });
@@ -111,18 +117,22 @@ void runLabel(const LevelScripts& scripts, const StepClipPlace& place, const Ste
       clip.gotoAndPlay(label(k));
       if (step->replayUnlocks) level.EnabledFunc();
       return;
-    case LabelRole::Rest:
+    case LabelRole::Rest: {
       clip.gotoAndStop(label(k));
-      level.EnabledFunc();
+      // A rest state that leaves the unlock to its auto exit unlocks anyway when none is due.
+      const bool exitDue = row.autoExitOnce != 0 && !set(level, row.autoExitOnce);
+      if (row.restUnlocks || !exitDue) level.EnabledFunc();
       retire(level, row.retirement);
       if (!row.rewards.empty()) level.SINGLE_OBJECT_PROC_FUN(clip, row.rewards);
-      if (row.autoExitOnce != 0) autoExit(scripts, place, row.autoExitOnce, place.hookPrefix + std::to_string(k));
+      if (row.unlockAtRest.hotspot != 0) unlockOnce(level, place.room, row.unlockAtRest);
+      if (exitDue) autoExit(scripts, place, row.autoExitOnce, place.hookPrefix + std::to_string(k));
       return;
+    }
     case LabelRole::Single:
       clip.gotoAndStop(label(k));
       if (row.clueView()) {
         level.HIT_ARR[row.clueFlag] = 1;
-      } else {
+      } else if (row.offerGate == 0 || set(level, row.offerGate)) {
         level.SINGLE_OBJECT_PROC_FUN(clip, row.rewards);
       }
       return;

@@ -2,11 +2,20 @@
 
 namespace escape::kinds {
 
-Step drop(int item, int flag) { return {Step::Drop, flag, item}; }
-Step reuse(int item, int flag) { return {Step::Reuse, flag, item}; }
-Step tapStep(int flag) { return {Step::Tap, flag}; }
-Step puzzle(int solveFlag, Opener opener) { return {Step::Puzzle, solveFlag, 0, opener}; }
-Step replay(int flag, bool unlocks) { return {Step::Replay, flag, 0, Opener::None, unlocks}; }
+Step drop(int item, int flag) { return {.kind = Step::Drop, .flag = flag, .item = item}; }
+Step reuse(int item, int flag) { return {.kind = Step::Reuse, .flag = flag, .item = item}; }
+Step tapStep(int flag, std::string handler) { return {.kind = Step::Tap, .flag = flag, .handler = std::move(handler)}; }
+Step puzzle(int solveFlag, Opener opener) { return {.kind = Step::Puzzle, .flag = solveFlag, .opener = opener}; }
+Step replay(int flag, bool unlocks) { return {.kind = Step::Replay, .flag = flag, .replayUnlocks = unlocks}; }
+Step roomDrop(int item, int flag, std::string handler) {
+  return {.kind = Step::RoomDrop, .flag = flag, .item = item, .handler = std::move(handler)};
+}
+
+Step Step::behind(Opener o) const {
+  Step s = *this;
+  s.opener = o;
+  return s;
+}
 
 std::vector<int> StepClipRow::progressFlags() const {
   std::vector<int> flags;
@@ -16,21 +25,45 @@ std::vector<int> StepClipRow::progressFlags() const {
   return flags;
 }
 
+int StepClipRow::doneFlag() const {
+  const std::vector<int> flags = progressFlags();
+  return flags.empty() ? 0 : flags.back();
+}
+
 HotspotRow HotspotRow::retiring(int item, std::vector<int> useFlags, int onceFlag) const {
   HotspotRow r = *this;
   r.clip.retirement = {item, std::move(useFlags), onceFlag};
   return r;
 }
 
-HotspotRow HotspotRow::autoExit(int onceFlag) const {
+HotspotRow HotspotRow::autoExit(int onceFlag, bool restUnlocks) const {
   HotspotRow r = *this;
   r.clip.autoExitOnce = onceFlag;
+  r.clip.restUnlocks = restUnlocks;
   return r;
 }
 
 HotspotRow HotspotRow::unlocksOnView(int lockedHotspot, int onceFlag) const {
   HotspotRow r = *this;
   r.unlockOnView = {lockedHotspot, onceFlag};
+  return r;
+}
+
+HotspotRow HotspotRow::unlocksAtRest(int lockedHotspot, int onceFlag) const {
+  HotspotRow r = *this;
+  r.clip.unlockAtRest = {lockedHotspot, onceFlag};
+  return r;
+}
+
+HotspotRow HotspotRow::offersOnView(std::vector<int> items) const {
+  HotspotRow r = *this;
+  r.roomViewOffers = std::move(items);
+  return r;
+}
+
+HotspotRow HotspotRow::offeredOnceSet(int flag) const {
+  HotspotRow r = *this;
+  r.clip.offerGate = flag;
   return r;
 }
 
@@ -75,14 +108,15 @@ std::vector<LabelRole> labelRoles(const StepClipRow& row) {
   std::vector<LabelRole> roles;
   for (int s = 0; s < static_cast<int>(row.steps.size()); ++s) {
     const Step& step = row.steps[static_cast<size_t>(s)];
+    if (step.opener != Opener::None) roles.push_back({LabelRole::Opener, s});
     switch (step.kind) {
       case Step::Drop:
       case Step::Reuse:
       case Step::Tap:
+      case Step::RoomDrop:
         roles.push_back({LabelRole::Wait, s, static_cast<int>(roles.size()) + 3});
         break;
       case Step::Puzzle:
-        if (step.opener != Opener::None) roles.push_back({LabelRole::Opener, s});
         roles.push_back({LabelRole::PuzzleLabel, s});
         break;
       case Step::Replay:

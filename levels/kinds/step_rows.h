@@ -19,23 +19,28 @@ enum class Opener {
 // animation label after it; a replay takes the replay label and the label it plays through.
 struct Step {
   enum Kind {
-    Drop,    // item drop: the item leaves the panel
-    Reuse,   // reusable item use: the item is only hidden until the rest state's tool retirement
-    Tap,     // tap step on `clickmc`
-    Puzzle,  // a puzzle on its puzzle label; `flag` is its solve flag
-    Replay,  // replay label: with `flag` set, every visit plays on from here into the rest state
+    Drop,      // item drop: the item leaves the panel
+    Reuse,     // reusable item use: the item is only hidden until the rest state's tool retirement
+    Tap,       // tap step on `clickmc`
+    Puzzle,    // a puzzle on its puzzle label; `flag` is its solve flag
+    Replay,    // replay label: with `flag` set, every visit plays on from here into the rest state
+    RoomDrop,  // room drop on an in-room object's `hitMc`: its handler sets the flag
   } kind;
   int flag = 0;                  // the step flag the step sets
-  int item = 0;                  // Drop, Reuse: the item it waits for
-  Opener opener = Opener::None;  // Puzzle
+  int item = 0;                  // Drop, Reuse, RoomDrop: the item it waits for
+  Opener opener = Opener::None;  // an opener label in front of the step (a puzzle's, or the first step's)
   bool replayUnlocks = false;    // Replay: the replay label also unlocks input
+  std::string handler = {};      // Tap, RoomDrop: the tap handler's name; empty: the place's own
 
   bool progress() const { return kind != Replay; }  // counts as a step of the room-state clip
+  // The step with an opener in front of it: the opener's tap stops the clip on the step's label.
+  Step behind(Opener o) const;
 };
 
 Step drop(int item, int flag);
 Step reuse(int item, int flag);
-Step tapStep(int flag);
+Step tapStep(int flag, std::string handler = "");
+Step roomDrop(int item, int flag, std::string handler);
 Step puzzle(int solveFlag, Opener opener);
 // `unlocks`: the replay label unlocks input; otherwise it leaves the input lock as it is.
 Step replay(int flag, bool unlocks);
@@ -60,22 +65,32 @@ struct StepClipRow {
   int clueFlag = 0;           // a clue view: the single label sets this flag
   ToolRetirement retirement;  // run by the rest state
   int autoExitOnce = 0;       // the rest state's auto exit and its once-flag; 0: none
+  bool restUnlocks = true;    // false: the rest state leaves input locked for its auto exit to unlock
+  Unlock unlockAtRest;        // the locked hotspot that the rest state unlocks once
+  int offerGate = 0;          // a pick-up spot offers its items only once this flag is set; 0: always
 
   bool pickUpSpot() const { return steps.empty() && clueFlag == 0; }
   bool clueView() const { return steps.empty() && clueFlag != 0; }
   // The step flags of the progress steps, in label order.
   std::vector<int> progressFlags() const;
+  // The flag of the last progress step: with it set, an opener goes straight to the rest state.
+  int doneFlag() const;
 };
 
 // A hotspot of a room's zoomable range: its number m<i> and its step clip m<i>_1.
 struct HotspotRow {
   int hotspot = 0;
   StepClipRow clip;
-  Unlock unlockOnView;  // the room view unlocks this hotspot once all steps are done
+  Unlock unlockOnView;               // the room view unlocks this hotspot once all steps are done
+  std::vector<int> roomViewOffers;   // offered in the room-state clip's last label once all steps are done
 
   HotspotRow retiring(int item, std::vector<int> useFlags, int onceFlag) const;
-  HotspotRow autoExit(int onceFlag) const;
+  // `restUnlocks` false: input stays locked from the rest state until the auto exit.
+  HotspotRow autoExit(int onceFlag, bool restUnlocks = true) const;
   HotspotRow unlocksOnView(int lockedHotspot, int onceFlag) const;
+  HotspotRow unlocksAtRest(int lockedHotspot, int onceFlag) const;
+  HotspotRow offersOnView(std::vector<int> items) const;
+  HotspotRow offeredOnceSet(int flag) const;  // a pick-up spot whose offer waits for a flag
 };
 
 HotspotRow hotspot(int i, std::vector<Step> steps, std::vector<int> rewards = {});

@@ -30,6 +30,10 @@ void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const Hotsp
   state.gotoAndStop(label(done + 1));
   if (done < static_cast<int>(flags.size())) return;
   hideTaken(level, state, clip.rewards);
+  if (!row.roomViewOffers.empty()) {
+    level.EnabledFunc();
+    level.SINGLE_OBJECT_PROC_FUN(state, row.roomViewOffers);
+  }
   if (row.unlockOnView.hotspot != 0) unlockOnce(level, room, row.unlockOnView);
 }
 

@@ -15,7 +15,8 @@ rt::ClipRef bindZone(const LevelScripts& scripts, int room, const HotspotRow& ro
 
 // The room-view hook's work on a hotspot standing on "a1": the room-state clip m<i>_2 on the
 // label of the furthest step done, with the rewards already taken hidden on its last label (a
-// pick-up spot hides its own item once taken); then the unlock the row names, once.
+// pick-up spot hides its own item once taken) and the items it offers there unlocked and armed;
+// then the unlock the row names, once.
 void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const HotspotRow& row);
 
 // A locked hotspot's unlock: once (its once-flag), it becomes openable and the room's zoomable

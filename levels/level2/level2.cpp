@@ -1,39 +1,56 @@
 #include "levels/level2/level2.h"
 
+#include "levels/kinds/in_room_object.h"
+#include "levels/kinds/zone.h"
+#include "levels/level2/level2_puzzles.h"
+#include "levels/level2/level2_rows.h"
+
 namespace escape {
 
-namespace {
-using R = std::vector<FlagRef>;
+namespace level2 {
+
+const RoomRows& roomRows(int room) {
+  static const RoomRows none;
+  switch (room) {
+    case 1: return kRoom1;
+    case 2: return kRoom2;
+    case 3: return kRoom3;
+    case 4: return kRoom4;
+  }
+  return none;
 }
 
-const LevelTables& Level2::kTables() {
-  static const LevelTables t = [] {
-    LevelTables l;
-    l.number = 2;
-    l.items = 37;
-    l.pieces = std::vector<int>(38, 1);
-    l.steps = 69;
-    l.rooms = {
-        {15, 15, {33, 35}, {}, {0, 1, 0, 0}, {"", "a2", "", ""},
-         {{}, R{take(30)}, R{take(9)}, R{take(34)}, R{take(8), take(14)}, R{take(27)}, R{take(25)}, R{take(28)},
-          R{step(41)}, R{step(23)}, R{take(12)}, R{step(2)}, R{step(34)}, R{take(11)}, R{take(20)}, R{take(10)}}},
-        {14, 13, {}, {11, 12}, {1, 1, 0, 0}, {"a1", "a3", "", ""},
-         {{}, R{take(15)}, R{take(24)}, R{take(17)}, R{take(21)}, R{take(7)}, R{take(5)}, R{step(8)}, R{take(29)},
-          R{step(46)}, R{step(43)}, R{step(49)}, R{step(54)}, R{step(65)}, R{step(67)}}},
-        {4, 4, {}, {}, {1, 1, 0, 0}, {"a2", "a4", "", ""}, {{}, R{take(22)}, R{take(16)}, R{take(23)}, R{take(2)}}},
-        {7, 5, {19}, {5}, {1, 0, 0, 0}, {"a3", "", "", ""},
-         {{}, R{take(31), take(32)}, R{take(36), take(37)}, R{take(1)}, R{take(26)}, R{step(15)}, R{take(3), take(4)},
-          R{step(12)}}},
-    };
-    l.windowItems = {12, 3, 15, 34, 37};
-    l.windowContents = {{itemEntry(13)}, {itemEntry(18)}, {neverEntry()}, {neverEntry()}, {neverEntry()}};
-    return l;
-  }();
-  return t;
+}  // namespace level2
+
+Level2::Level2(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
+    : LevelEngine(main, platform, levelClip, kTables()),
+      puzzles_(makeLevel2Puzzles()),
+      scripts_{*this, puzzles_, kAutoExitMs, true} {}
+
+// ZOOM_SHOTS_FUN_<j>: the zone binders of room j in hotspot order; the in-room objects and the
+// exit door stand above the zoomable range and come last.
+void Level2::ZOOM_SHOTS_FUN(int room) {
+  const level2::RoomRows& rows = level2::roomRows(room);
+  for (const kinds::HotspotRow& row : rows.zones) zones_[{room, row.hotspot}] = kinds::bindZone(scripts_, room, row);
+  for (const kinds::HotspotRow& row : rows.objects) {
+    zones_[{room, row.hotspot}] = kinds::bindInRoomSteps(scripts_, room, row);
+  }
+  const kinds::ExitDoor& door = level2::kExitDoor;
+  if (room == door.room) zones_[{room, door.hotspot}] = kinds::bindExitDoor(*this, door);
 }
 
-void Level2::ZOOM_SHOTS_FUN(int) {}
+void Level2::IN_WIN_FUN(int window) {
+  for (const kinds::WindowRow& row : level2::kWindows) {
+    if (row.window == window) return kinds::openWindow(scripts_, row);
+  }
+}
 
-void Level2::IN_WIN_FUN(int window) { Z_IN_WIN_CLIP.gotoAndStop("a" + std::to_string(window)); }
+std::optional<Value> Level2::levelField(const std::string& name) const {
+  if (auto v = puzzles_.field(name)) return v;
+  for (const auto& [where, clip] : zones_) {
+    if (name == kinds::zoneName(where.first, where.second)) return clip.alive() ? Value(clip.path()) : Value();
+  }
+  return std::nullopt;
+}
 
 }  // namespace escape

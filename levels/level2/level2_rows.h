@@ -1,0 +1,23 @@
+#pragma once
+// Level 2's hotspots and close-up windows as rows of the shared step kinds, one table per room
+// (in the room files) and one for the windows.
+#include <vector>
+
+#include "levels/kinds/exit_door.h"
+#include "levels/kinds/step_rows.h"
+
+namespace escape::level2 {
+
+struct RoomRows {
+  std::vector<kinds::HotspotRow> zones;    // the zoomable range, in hotspot order
+  std::vector<kinds::HotspotRow> objects;  // the in-room objects whose labels are steps
+};
+
+// The rows of room j (1 to 4); empty for any other number.
+const RoomRows& roomRows(int room);
+
+extern const RoomRows kRoom1, kRoom2, kRoom3, kRoom4;
+extern const std::vector<kinds::WindowRow> kWindows;
+extern const kinds::ExitDoor kExitDoor;  // room 2 m14
+
+}  // namespace escape::level2

@@ -1,0 +1,17 @@
+// Level 2's close-up windows: the rows of their contents in_1 to in_5. Windows 1 and 2 give an
+// item; windows 3, 4 and 5 set the clue gates of room 2 m4, room 4 m2 and room 2 m13.
+#include "levels/level2/level2_rows.h"
+
+namespace escape::level2 {
+
+using namespace kinds;
+
+const std::vector<WindowRow> kWindows = {
+    window(1, {tapStep(22)}, {13}, "Z_IN_WIN_CLIP_CLICK"),
+    window(2, {drop(17, 26)}, {18}),
+    window(3, {tapStep(29, "Z_IN_WIN_CLIP_CLICK1"), drop(20, 30), tapStep(31, "Z_IN_WIN_CLIP_CLICK2")}),
+    window(4, {drop(35, 60)}),
+    window(5, {tapStep(62)}, {}, "Z_IN_WIN_CLIP_CLICK5"),
+};
+
+}  // namespace escape::level2
