@@ -16,12 +16,19 @@ void hideTaken(const LevelEngine& level, rt::ClipRef holder, const std::vector<i
 
 std::string zoneName(int room, int hotspot) { return "Z_" + std::to_string(hotspot) + "_CLIP" + std::to_string(room); }
 
+std::optional<Value> ZoneFields::field(const std::string& name) const {
+  for (const auto& [where, clip] : zones_) {
+    if (name == zoneName(where.first, where.second)) return clip.alive() ? Value(clip.path()) : Value();
+  }
+  return std::nullopt;
+}
+
 void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const HotspotRow& row) {
   hotspot.gotoAndStop("a1");
   const StepClipRow& clip = row.clip;
   if (clip.pickUpSpot()) return hideTaken(level, hotspot, clip.rewards);
   if (clip.clueView()) return;
-  const std::vector<int> flags = clip.progressFlags();
+  const std::vector<int> flags = row.stateFlags.empty() ? clip.progressFlags() : row.stateFlags;
   int done = 0;
   for (int s = static_cast<int>(flags.size()); s >= 1 && done == 0; --s) {
     if (level.HIT_ARR.get(flags[static_cast<size_t>(s - 1)]) == 1) done = s;

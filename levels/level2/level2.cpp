@@ -1,7 +1,6 @@
 #include "levels/level2/level2.h"
 
 #include "levels/kinds/in_room_object.h"
-#include "levels/kinds/zone.h"
 #include "levels/level2/level2_puzzles.h"
 #include "levels/level2/level2_rows.h"
 
@@ -31,12 +30,12 @@ Level2::Level2(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
 // exit door stand above the zoomable range and come last.
 void Level2::ZOOM_SHOTS_FUN(int room) {
   const level2::RoomRows& rows = level2::roomRows(room);
-  for (const kinds::HotspotRow& row : rows.zones) zones_[{room, row.hotspot}] = kinds::bindZone(scripts_, room, row);
+  for (const kinds::HotspotRow& row : rows.zones) zones_.bind(room, row.hotspot, kinds::bindZone(scripts_, room, row));
   for (const kinds::HotspotRow& row : rows.objects) {
-    zones_[{room, row.hotspot}] = kinds::bindInRoomSteps(scripts_, room, row);
+    zones_.bind(room, row.hotspot, kinds::bindInRoomSteps(scripts_, room, row));
   }
   const kinds::ExitDoor& door = level2::kExitDoor;
-  if (room == door.room) zones_[{room, door.hotspot}] = kinds::bindExitDoor(*this, door);
+  if (room == door.room) zones_.bind(room, door.hotspot, kinds::bindExitDoor(*this, door));
 }
 
 void Level2::IN_WIN_FUN(int window) {
@@ -47,10 +46,7 @@ void Level2::IN_WIN_FUN(int window) {
 
 std::optional<Value> Level2::levelField(const std::string& name) const {
   if (auto v = puzzles_.field(name)) return v;
-  for (const auto& [where, clip] : zones_) {
-    if (name == kinds::zoneName(where.first, where.second)) return clip.alive() ? Value(clip.path()) : Value();
-  }
-  return std::nullopt;
+  return zones_.field(name);
 }
 
 }  // namespace escape

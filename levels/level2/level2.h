@@ -1,11 +1,9 @@
 #pragma once
 // Level 2: four rooms, their hotspots and puzzles, 37 items, 69 step flags, five close-up
 // windows, two in-room objects and the exit door.
-#include <map>
-#include <utility>
-
 #include "engine/level_engine.h"
 #include "levels/kinds/level_scripts.h"
+#include "levels/kinds/zone.h"
 
 namespace escape {
 
@@ -24,7 +22,7 @@ class Level2 : public LevelEngine {
  private:
   kinds::PuzzleSet puzzles_;
   kinds::LevelScripts scripts_;
-  std::map<std::pair<int, int>, rt::ClipRef> zones_;  // Z_<i>_CLIP<j> by (room j, hotspot i)
+  kinds::ZoneFields zones_;
 };
 
 }  // namespace escape
