@@ -22,10 +22,13 @@ for target in "${targets[@]}"; do
   cp -r "tests/fuzz/corpus/$target" "$work/$target"
   log="$work/$target.log"
   echo "fuzz_$target: ${seconds} s from $(ls "$work/$target" | wc -l) seed inputs"
-  if ! "build/fuzz/tests/fuzz/fuzz_$target" -dict="tests/fuzz/$target.dict" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work/$target" 2>"$log"; then
+  # Every seed runs whole first (the kept inputs of mended faults may be long); the fuzzing then
+  # stays with inputs of up to 4 KiB, which keeps it fast.
+  if ! "build/fuzz/tests/fuzz/fuzz_$target" -timeout=10 -rss_limit_mb=2048 "$work/$target"/* 2>"$log" ||
+     ! "build/fuzz/tests/fuzz/fuzz_$target" -dict="tests/fuzz/$target.dict" -max_total_time="$seconds" -max_len=4096 \
+       -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work/$target" 2>"$log"; then
     tail -n 80 "$log"
-    echo "fuzz_$target found a fault; the input is in $artifacts/" >&2
+    echo "fuzz_$target found a fault; the input is in $artifacts/ (or named above)" >&2
     exit 1
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
