@@ -1,0 +1,103 @@
+// Level 2's instances of the conventions around its puzzles: every lock refuses its answer
+// until each of its clue gates is set; close-up window 3 runs two tap steps of its own and a
+// drop; the exit door opens at the next run of room 2's entry routine after m13's auto exit.
+#include "tests/level2/level2_test.h"
+
+namespace escape::testing {
+namespace {
+
+// A puzzle behind an inner zoom, entered from face 1 (or no press) with the taps of its answer.
+struct Lock {
+  const char* name;
+  int room, hotspot;
+  std::vector<int> presses;  // wheel turns (a wheel k listed f - 1 times for face f) or buttons pressed
+  std::vector<int> gates;
+  int solveFlag;
+  const char* rest;
+};
+void PrintTo(const Lock& l, std::ostream* out) { *out << l.name; }
+
+std::vector<int> turns(std::initializer_list<int> faces) {
+  std::vector<int> t;
+  int wheel = 0;
+  for (int face : faces) {
+    ++wheel;
+    for (int k = 1; k < face; ++k) t.push_back(wheel);
+  }
+  return t;
+}
+
+const Lock kLocks[] = {
+    {"R1M4", 1, 4, turns({3, 6, 6}), {12, 14}, 15, "a4"},
+    {"R1M5", 1, 5, turns({7, 3, 9}), {40}, 41, "a4"},
+    {"R1M7", 1, 7, turns({3, 6, 1, 4, 2, 5}), {42}, 43, "a4"},
+    {"R2M1", 2, 1, turns({3, 4, 4, 3}), {21}, 23, "a4"},
+    {"R2M4", 2, 4, turns({3, 7, 1, 2}), {31}, 32, "a4"},
+    {"R4M2", 4, 2, turns({5, 6, 7, 4}), {60}, 61, "a4"},
+    {"R4M3", 4, 3, turns({2, 4, 5}), {1}, 2, "a4"},
+    {"R4M1Buttons", 4, 1, {1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3, 3}, {53}, 54, "a4"},
+};
+
+class LockGateTest : public Level2Test, public ::testing::WithParamInterface<Lock> {
+ protected:
+  void enterAnswer(const Lock& l) {
+    play("tap " + S(l.room, l.hotspot, "clickmc"));
+    for (int c : l.presses) play("tap " + S(l.room, l.hotspot, "c" + std::to_string(c)));
+  }
+};
+
+TEST_P(LockGateTest, TheAnswerSolvesOnlyWithEveryClueGateSet) {
+  const Lock& l = GetParam();
+  enter(l.room);
+  open(l.room, l.hotspot);
+  for (int missing : l.gates) {
+    for (int g : l.gates) level()->HIT_ARR[g] = g == missing ? 0 : 1;
+    enterAnswer(l);
+    play("wait 400\nexpect level HIT_ARR[" + std::to_string(l.solveFlag) + "] 0\nexpect " + S(l.room, l.hotspot) +
+         " label \"a2\"");
+    down();  // back to the opener; the next entry starts afresh
+  }
+  for (int g : l.gates) level()->HIT_ARR[g] = 1;
+  enterAnswer(l);
+  play("until " + S(l.room, l.hotspot) + " label \"" + l.rest + "\" within 2000\nexpect level HIT_ARR[" +
+       std::to_string(l.solveFlag) + "] 1\nexpect input unlocked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level2, LockGateTest, ::testing::ValuesIn(kLocks),
+                         [](const ::testing::TestParamInfo<Lock>& info) { return std::string(info.param.name); });
+
+using CloseUpTest = Level2Test;
+
+TEST_F(CloseUpTest, Window3RunsTwoTapStepsAroundTheDropOfItem20AndResumesWhereItWasLeft) {
+  give({20, 15});
+  const std::string c = In(3);
+  play("press " + Md(15) + "\nframes 2\nexpect " + c + " label \"a1\"\ntap " + c + "/clickmc\nexpect level HIT_ARR[29] 1\n"
+       "until " + c + " label \"a3\" within 1000\nexpect input unlocked\ntap " + L("CloseBtn") + "\npress " + Md(15) +
+       "\nframes 2\nexpect " + c + " label \"a3\"\nexpect " + c + "/hitMc hand 1");
+  use(20, c);
+  play("until " + c + " label \"a5\" within 1000\nexpect level HIT_ARR[30] 1\nexpect " + c + "/clickmc hand 1\ntap " + c +
+       "/clickmc\nexpect level HIT_ARR[31] 1\nuntil " + c + " label \"a7\" within 1000\ntap " + L("CloseBtn") +
+       "\npress " + Md(15) + "\nframes 2\nexpect " + c + " label \"a7\"\nexpect input unlocked");
+  EXPECT_TRUE(held(15)) << "a clue item stays until the lock that it feeds is solved";
+}
+
+using ExitDoorTest = Level2Test;
+
+TEST_F(ExitDoorTest, DownBeforeM13sAutoExitLeavesTheDoorShutUntilTheNextRunOfTheRoomEntry) {
+  give({37});
+  set({62, 63, 64});
+  enter(2);
+  open(2, 13);
+  for (int b : {2, 3, 8, 11}) play("tap " + S(2, 13, "c" + std::to_string(b)));
+  play("until " + S(2, 13) + " label \"a7\" within 1000");
+  down();
+  play("wait 300\nframes 2\nexpect level HIT_ARR[66] 1\nexpect level HIT_ARR[67] 0\nexpect " + M(2, 14) +
+       " label \"a1\"\nexpect input unlocked");
+  open(2, 5);
+  down();
+  play("expect level HIT_ARR[67] 1\nexpect input locked\nexpect flag LevelCompletbg 1\nuntil " + levelPath(2) +
+       " label \"FinalPage\" within 10000\nexpect flag GAME_LEVEL2_END 1");
+}
+
+}  // namespace
+}  // namespace escape::testing
