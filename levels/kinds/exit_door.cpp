@@ -1,51 +1,86 @@
 #include "levels/kinds/exit_door.h"
 
 #include "levels/kinds/in_room_object.h"
+#include "levels/kinds/zone.h"
 #include "shell/main_class.h"
 
 namespace escape::kinds {
 
+namespace {
+
+using DoorLabels = std::vector<std::function<void(rt::ClipRef door)>>;
+
+void hideSideArrows(LevelEngine& level) {
+  level.levelClip().child("LeftBtn").setVisible(false);
+  level.levelClip().child("RightBtn").setVisible(false);
+}
+
+// The door's labels "a1" to "a4"; `locksAtStart`: "a1" locks input before it plays the opening.
+DoorLabels doorLabels(LevelEngine& level, const ExitDoor& door, bool locksAtStart) {
+  return {
+    // a1: the door waits; it opens once the start flag is set, and stands open (a4) when
+    // the done flag was already set on entry.
+    [&level, &door, locksAtStart](rt::ClipRef d) {
+      d.gotoAndStop("a1");
+      if (level.HIT_ARR.get(door.doneFlag) == 1) {
+        d.gotoAndStop("a4");
+      } else if (level.HIT_ARR.get(door.startFlag) == 1) {
+        if (locksAtStart) level.DisabledFunc();
+        d.gotoAndPlay("a2");
+      }
+    },
+    // a2: the door starts to open.
+    [&level, &door](rt::ClipRef) {
+      level.HIT_ARR[door.doneFlag] = 1;
+      level.DisabledFunc();
+      hideSideArrows(level);
+      if (MainClass* r = level.root()) r->LevelCompletbg = true;
+    },
+    // a3: the door is open: the level-end advertisement takes over. The shell's hook on
+    // the ad clip's "a2" sets ADS_SUBCLIP before the inner clip is played here.
+    [&level](rt::ClipRef d) {
+      d.gotoAndStop("a3");
+      MainClass* r = level.root();
+      if (!r) return;
+      rt::ClipRef ad = r->GAME_MC.child("nMc");
+      ad.setVisible(true);
+      ad.gotoAndStop("a2");
+      r->ADS_SUBCLIP.gotoAndPlay("a2");
+    },
+    // a4: entered with the door already open: play ends at once, without advertisement.
+    [&level](rt::ClipRef d) {
+      d.gotoAndStop("a4");
+      level.EnabledFunc();
+      level.REMOVE_LIST();
+      level.levelClip().gotoAndStop("FinalPage");
+    },
+  };
+}
+
+}  // namespace
+
 rt::ClipRef bindExitDoor(LevelEngine& level, const ExitDoor& door) {
-  return bindInRoomObject(
-      level, door.room, door.hotspot,
-      {
-          // a1: the door waits; it opens once the start flag is set, and stands open (a4) when
-          // the done flag was already set on entry.
-          [&level, &door](rt::ClipRef d) {
-            d.gotoAndStop("a1");
-            if (level.HIT_ARR.get(door.doneFlag) == 1) {
-              d.gotoAndStop("a4");
-            } else if (level.HIT_ARR.get(door.startFlag) == 1) {
-              d.gotoAndPlay("a2");
-            }
-          },
-          // a2: the door starts to open.
-          [&level, &door](rt::ClipRef) {
-            level.HIT_ARR[door.doneFlag] = 1;
-            level.DisabledFunc();
-            level.levelClip().child("LeftBtn").setVisible(false);
-            level.levelClip().child("RightBtn").setVisible(false);
-            if (MainClass* r = level.root()) r->LevelCompletbg = true;
-          },
-          // a3: the door is open: the level-end advertisement takes over. The shell's hook on
-          // the ad clip's "a2" sets ADS_SUBCLIP before the inner clip is played here.
-          [&level](rt::ClipRef d) {
-            d.gotoAndStop("a3");
-            MainClass* r = level.root();
-            if (!r) return;
-            rt::ClipRef ad = r->GAME_MC.child("nMc");
-            ad.setVisible(true);
-            ad.gotoAndStop("a2");
-            r->ADS_SUBCLIP.gotoAndPlay("a2");
-          },
-          // a4: entered with the door already open: play ends at once, without advertisement.
-          [&level](rt::ClipRef d) {
-            d.gotoAndStop("a4");
-            level.EnabledFunc();
-            level.REMOVE_LIST();
-            level.levelClip().gotoAndStop("FinalPage");
-          },
-      });
+  return bindInRoomObject(level, door.room, door.hotspot, doorLabels(level, door, false));
+}
+
+rt::ClipRef bindZoneWithDoor(const LevelScripts& scripts, const HotspotRow& row, const ExitDoor& door) {
+  LevelEngine& level = scripts.level;
+  rt::ClipRef h = bindZone(scripts, door.room, row);
+  // On the pass after an auto exit the door may start to open before the room's entry routine
+  // shows the arrows again: the door stays the last word on them.
+  if (level.HIT_ARR.get(door.doneFlag) == 1) hideSideArrows(level);
+  const std::string zone = zoneName(door.room, door.hotspot);
+  level.hook(h, "a1", zone + "_FUN_1", [&level, h, &row, &door, zone] {
+    showRoomView(level, door.room, h, row);
+    if (level.HIT_ARR.get(row.clip.doneFlag()) != 1) return;
+    rt::ClipRef d = h.child("m" + std::to_string(door.hotspot) + "_2").child("door");
+    const DoorLabels labels = doorLabels(level, door, true);
+    for (size_t k = 1; k <= labels.size(); ++k) {
+      level.hook(d, label(static_cast<int>(k)), zone + "_DOOR_FUN_" + std::to_string(k),
+                 [d, fn = labels[k - 1]] { fn(d); });
+    }
+  });
+  return h;
 }
 
 }  // namespace escape::kinds

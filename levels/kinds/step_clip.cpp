@@ -14,6 +14,12 @@ using Roles = std::vector<LabelRole>;
 
 bool set(const LevelEngine& level, int flag) { return level.HIT_ARR.get(flag) == 1; }
 
+// A pick-up step is done once its piece is taken; every other step once its flag is set.
+bool done(const LevelEngine& level, const Step& step) {
+  if (step.kind == Step::PickUp) return level.OBJECTTAKE_ARR.get(step.item).get(step.piece) == 1;
+  return set(level, step.flag);
+}
+
 // Arms `clickmc` with the tap handler `name`, which disarms it before it acts.
 void armClick(LevelEngine& level, const StepClipPlace& place, const std::string& name, std::function<void()> act) {
   rt::ClipRef click = place.clip.child("clickmc");
@@ -23,6 +29,17 @@ void armClick(LevelEngine& level, const StepClipPlace& place, const std::string&
     c.removeTap(name);
     act();
   }));
+}
+
+// The double use's wait: the drop marks s<k> show the level's use flags, and `hitMc` gets one
+// fixed listener that hands every tap to the engine's double use, with the step clip as target.
+void armDoubleUse(LevelEngine& level, rt::ClipRef clip, int item) {
+  const Table<int>& uses = level.SAMEOBJHITVALArr;
+  for (int k = 1; k <= uses.size(); ++k) clip.child("s" + std::to_string(k)).gotoAndStop(set(level, uses.get(k)) ? 2 : 1);
+  rt::ClipRef zone = clip.child("hitMc");
+  zone.setHandCursor(true);
+  level.HIT_PARENT_CLIP = clip;
+  zone.addTap(level.tap("SameCallFun", [&level, clip, item](rt::ClipRef) { level.SameObjectHit(item, clip); }));
 }
 
 void armWait(LevelEngine& level, const StepClipPlace& place, const Step& step, int k) {
@@ -41,6 +58,12 @@ void armWait(LevelEngine& level, const StepClipPlace& place, const Step& step, i
       break;
     case Step::RoomDrop:
       armRoomDrop(level, clip, {place.room, place.hotspotNumber, step.item, step.flag, {}}, step.handler, label(k + 1));
+      break;
+    case Step::DoubleUse:
+      armDoubleUse(level, clip, step.item);
+      break;
+    case Step::PickUp:
+      level.MULTIPLE_OBJECT_PROC_FUN(clip, {step.item}, {{step.piece, step.piece}});
       break;
     case Step::Puzzle:
     case Step::Replay:
@@ -91,9 +114,10 @@ void runLabel(const LevelScripts& scripts, const StepClipPlace& place, const Ste
   const Step* step = role.step >= 0 ? &row.steps[static_cast<size_t>(role.step)] : nullptr;
   switch (role.role) {
     case LabelRole::Wait:
-      if (set(level, step->flag)) return clip.gotoAndStop(label(role.skipTo));
+      if (done(level, *step)) return clip.gotoAndStop(label(role.skipTo));
       clip.gotoAndStop(label(k));
-      level.EnabledFunc();
+      if (step->retiresFirst) retire(level, row.retirement);
+      if (step->kind != Step::DoubleUse) level.EnabledFunc();  // the double use leaves the lock as it is
       return armWait(level, place, *step, k);
     case LabelRole::Animation:
       level.DisabledFunc();
@@ -122,8 +146,9 @@ void runLabel(const LevelScripts& scripts, const StepClipPlace& place, const Ste
       // A rest state that leaves the unlock to its auto exit unlocks anyway when none is due.
       const bool exitDue = row.autoExitOnce != 0 && !set(level, row.autoExitOnce);
       if (row.restUnlocks || !exitDue) level.EnabledFunc();
-      retire(level, row.retirement);
+      if (row.retiresAtRest()) retire(level, row.retirement);
       if (!row.rewards.empty()) level.SINGLE_OBJECT_PROC_FUN(clip, row.rewards);
+      for (const auto& [item, piece] : row.pieceRewards) level.MULTIPLE_OBJECT_PROC_FUN(clip, {item}, {{piece, piece}});
       if (row.unlockAtRest.hotspot != 0) unlockOnce(level, place.room, row.unlockAtRest);
       if (exitDue) autoExit(scripts, place, row.autoExitOnce, place.hookPrefix + std::to_string(k));
       return;
@@ -140,6 +165,15 @@ void runLabel(const LevelScripts& scripts, const StepClipPlace& place, const Ste
 }
 
 }  // namespace
+
+void passPickUpStep(const LevelEngine& level, rt::ClipRef clip, const StepClipRow& row) {
+  const Roles roles = labelRoles(row);
+  for (const LabelRole& r : roles) {
+    if (r.role != LabelRole::Wait) continue;
+    const Step& step = row.steps[static_cast<size_t>(r.step)];
+    if (step.kind == Step::PickUp && done(level, step)) clip.gotoAndStop(label(r.skipTo));
+  }
+}
 
 void hookStepClip(const LevelScripts& scripts, const StepClipPlace& place, const StepClipRow& row) {
   auto roles = std::make_shared<const Roles>(labelRoles(row));

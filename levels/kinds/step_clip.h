@@ -2,9 +2,10 @@
 // The step kinds: what each label of a step clip (or close-up content clip) does in its role,
 // driven by the clip's row.
 //
-//   wait label      a step not done: stop, unlock input, arm its control (hit zone or tap
-//                   target); a step done: jump past it, so a chain of jumps lands on the first
-//                   step not done or on the rest state
+//   wait label      a step not done: stop, unlock input, arm its control (hit zone, tap
+//                   target, the double use's hit zone, a pick-up step's piece); a step done:
+//                   jump past it, so a chain of jumps lands on the first step not done or on
+//                   the rest state
 //   animation       lock input, set the step flag (after a puzzle also close the inner zoom);
 //                   the clip plays on
 //   opener          inner zoom or plain opener in front of a puzzle label
@@ -32,5 +33,10 @@ struct StepClipPlace {
 
 // Hooks every label of the clip to its role. The row must outlive the level object.
 void hookStepClip(const LevelScripts& scripts, const StepClipPlace& place, const StepClipRow& row);
+
+// The panel layout's part in a pick-up step: once the step's piece is taken, the clip (which
+// stands on the pick-up label or past it) is stopped on the label after the pick-up label, whose
+// hook runs at once; standing there already, nothing runs.
+void passPickUpStep(const LevelEngine& level, rt::ClipRef clip, const StepClipRow& row);
 
 }  // namespace escape::kinds

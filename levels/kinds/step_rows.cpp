@@ -10,10 +10,18 @@ Step replay(int flag, bool unlocks) { return {.kind = Step::Replay, .flag = flag
 Step roomDrop(int item, int flag, std::string handler) {
   return {.kind = Step::RoomDrop, .flag = flag, .item = item, .handler = std::move(handler)};
 }
+Step doubleUse(int item, int flag) { return {.kind = Step::DoubleUse, .flag = flag, .item = item}; }
+Step pickUpStep(int item, int piece) { return {.kind = Step::PickUp, .item = item, .piece = piece}; }
 
 Step Step::behind(Opener o) const {
   Step s = *this;
   s.opener = o;
+  return s;
+}
+
+Step Step::retiringFirst() const {
+  Step s = *this;
+  s.retiresFirst = true;
   return s;
 }
 
@@ -28,6 +36,13 @@ std::vector<int> StepClipRow::progressFlags() const {
 int StepClipRow::doneFlag() const {
   const std::vector<int> flags = progressFlags();
   return flags.empty() ? 0 : flags.back();
+}
+
+bool StepClipRow::retiresAtRest() const {
+  for (const Step& s : steps) {
+    if (s.retiresFirst) return false;
+  }
+  return true;
 }
 
 HotspotRow HotspotRow::retiring(int item, std::vector<int> useFlags, int onceFlag) const {
@@ -65,6 +80,24 @@ HotspotRow HotspotRow::offeredOnceSet(int flag) const {
   HotspotRow r = *this;
   r.clip.offerGate = flag;
   return r;
+}
+
+HotspotRow HotspotRow::showsStateOf(std::vector<int> flags) const {
+  HotspotRow r = *this;
+  r.stateFlags = std::move(flags);
+  return r;
+}
+
+WindowRow WindowRow::retiring(int item, std::vector<int> useFlags, int onceFlag) const {
+  WindowRow w = *this;
+  w.content.retirement = {item, std::move(useFlags), onceFlag};
+  return w;
+}
+
+WindowRow WindowRow::offeringPieces(std::vector<std::pair<int, int>> pieces) const {
+  WindowRow w = *this;
+  w.content.pieceRewards = std::move(pieces);
+  return w;
 }
 
 namespace {
@@ -114,8 +147,12 @@ std::vector<LabelRole> labelRoles(const StepClipRow& row) {
       case Step::Reuse:
       case Step::Tap:
       case Step::RoomDrop:
+      case Step::DoubleUse:
         roles.push_back({LabelRole::Wait, s, static_cast<int>(roles.size()) + 3});
         break;
+      case Step::PickUp:  // no animation label: once taken, on to the label right after
+        roles.push_back({LabelRole::Wait, s, static_cast<int>(roles.size()) + 2});
+        continue;
       case Step::Puzzle:
         roles.push_back({LabelRole::PuzzleLabel, s});
         break;

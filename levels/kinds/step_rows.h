@@ -4,6 +4,7 @@
 // Every level writes its hotspots as these rows; the step kinds (step_clip.h) and the zone
 // binder (zone.h) read them.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace escape::kinds {
@@ -25,16 +26,24 @@ struct Step {
     Puzzle,    // a puzzle on its puzzle label; `flag` is its solve flag
     Replay,    // replay label: with `flag` set, every visit plays on from here into the rest state
     RoomDrop,  // room drop on an in-room object's `hitMc`: its handler sets the flag
+    DoubleUse, // double use: `hitMc` takes one piece of the multi-piece item a tap, and the last
+               // use plays on; the drop marks s<k> show the level's use flags
+    PickUp,    // pick-up step: waits until `piece` of `item` is taken; it has no animation label,
+               // the panel's layout after the piece's flight moves the clip on (passPickUpStep)
   } kind;
   int flag = 0;                  // the step flag the step sets
-  int item = 0;                  // Drop, Reuse, RoomDrop: the item it waits for
+  int item = 0;                  // Drop, Reuse, RoomDrop, DoubleUse, PickUp: the item it waits for
   Opener opener = Opener::None;  // an opener label in front of the step (a puzzle's, or the first step's)
   bool replayUnlocks = false;    // Replay: the replay label also unlocks input
   std::string handler = {};      // Tap, RoomDrop: the tap handler's name; empty: the place's own
+  int piece = 0;                 // PickUp: the piece of `item` it offers
+  bool retiresFirst = false;     // its wait label runs the row's tool retirement before it arms
 
-  bool progress() const { return kind != Replay; }  // counts as a step of the room-state clip
+  // Counts as a step of the room-state clip and sets its flag.
+  bool progress() const { return kind != Replay && kind != PickUp; }
   // The step with an opener in front of it: the opener's tap stops the clip on the step's label.
   Step behind(Opener o) const;
+  Step retiringFirst() const;
 };
 
 Step drop(int item, int flag);
@@ -44,6 +53,8 @@ Step roomDrop(int item, int flag, std::string handler);
 Step puzzle(int solveFlag, Opener opener);
 // `unlocks`: the replay label unlocks input; otherwise it leaves the input lock as it is.
 Step replay(int flag, bool unlocks);
+Step doubleUse(int item, int flag);
+Step pickUpStep(int item, int piece);
 
 // A tool used at several places: the rest state of each use removes it once every use is done.
 struct ToolRetirement {
@@ -63,11 +74,12 @@ struct StepClipRow {
   std::vector<Step> steps;    // in label order; empty: a single-label clip
   std::vector<int> rewards;   // offered at the rest state (a pick-up spot: on its single label)
   int clueFlag = 0;           // a clue view: the single label sets this flag
-  ToolRetirement retirement;  // run by the rest state
+  ToolRetirement retirement;  // run by the rest state, or by the wait label of a step retiring first
   int autoExitOnce = 0;       // the rest state's auto exit and its once-flag; 0: none
   bool restUnlocks = true;    // false: the rest state leaves input locked for its auto exit to unlock
   Unlock unlockAtRest;        // the locked hotspot that the rest state unlocks once
   int offerGate = 0;          // a pick-up spot offers its items only once this flag is set; 0: always
+  std::vector<std::pair<int, int>> pieceRewards;  // pieces (item, piece) offered at the rest state
 
   bool pickUpSpot() const { return steps.empty() && clueFlag == 0; }
   bool clueView() const { return steps.empty() && clueFlag != 0; }
@@ -75,6 +87,7 @@ struct StepClipRow {
   std::vector<int> progressFlags() const;
   // The flag of the last progress step: with it set, an opener goes straight to the rest state.
   int doneFlag() const;
+  bool retiresAtRest() const;  // no step's wait label runs the tool retirement instead
 };
 
 // A hotspot of a room's zoomable range: its number m<i> and its step clip m<i>_1.
@@ -83,6 +96,7 @@ struct HotspotRow {
   StepClipRow clip;
   Unlock unlockOnView;               // the room view unlocks this hotspot once all steps are done
   std::vector<int> roomViewOffers;   // offered in the room-state clip's last label once all steps are done
+  std::vector<int> stateFlags;       // the flags the room-state clip follows; empty: the row's progress flags
 
   HotspotRow retiring(int item, std::vector<int> useFlags, int onceFlag) const;
   // `restUnlocks` false: input stays locked from the rest state until the auto exit.
@@ -91,6 +105,7 @@ struct HotspotRow {
   HotspotRow unlocksAtRest(int lockedHotspot, int onceFlag) const;
   HotspotRow offersOnView(std::vector<int> items) const;
   HotspotRow offeredOnceSet(int flag) const;  // a pick-up spot whose offer waits for a flag
+  HotspotRow showsStateOf(std::vector<int> flags) const;  // a room-state clip that follows other steps
 };
 
 HotspotRow hotspot(int i, std::vector<Step> steps, std::vector<int> rewards = {});
@@ -102,6 +117,9 @@ struct WindowRow {
   int window = 0;
   StepClipRow content;
   std::string click;  // the tap handler's name (for a window with a tap step)
+
+  WindowRow retiring(int item, std::vector<int> useFlags, int onceFlag) const;
+  WindowRow offeringPieces(std::vector<std::pair<int, int>> pieces) const;  // at the rest state
 };
 
 WindowRow window(int k, std::vector<Step> steps, std::vector<int> rewards = {}, std::string click = "");

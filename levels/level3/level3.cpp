@@ -1,41 +1,57 @@
 #include "levels/level3/level3.h"
 
+#include "levels/kinds/exit_door.h"
+#include "levels/level3/level3_puzzles.h"
+#include "levels/level3/level3_rows.h"
+
 namespace escape {
 
-namespace {
-using R = std::vector<FlagRef>;
+namespace level3 {
+
+const std::vector<kinds::HotspotRow>& roomRows(int room) {
+  static const std::vector<kinds::HotspotRow>* const rooms[] = {&kRoom1, &kRoom2, &kRoom3, &kRoom4};
+  static const std::vector<kinds::HotspotRow> none;
+  return room >= 1 && room <= 4 ? *rooms[room - 1] : none;
 }
 
-const LevelTables& Level3::kTables() {
-  static const LevelTables t = [] {
-    LevelTables l;
-    l.number = 3;
-    l.items = 35;
-    l.pieces = std::vector<int>(36, 1);
-    l.pieces[16] = 2;
-    l.steps = 55;
-    l.rooms = {
-        {6, 6, {}, {}, {0, 1, 0, 0}, {"", "a2", "", ""},
-         {{}, R{take(8), take(9)}, R{take(35)}, R{take(22)}, R{take(24)}, R{take(10), take(11)}, R{take(1)}}},
-        {6, 6, {29}, {}, {1, 1, 0, 0}, {"a1", "a3", "", ""},
-         {{}, R{step(52)}, R{take(27)}, R{take(12)}, R{take(21)}, R{take(32)}, R{step(2)}}},
-        {7, 7, {}, {}, {1, 1, 0, 0}, {"a2", "a4", "", ""},
-         {{}, R{take(19)}, R{step(39)}, R{take(2), take(3)}, R{take(6)}, R{take(13)}, R{take(33)}, R{take(28)}}},
-        {10, 10, {}, {5}, {1, 0, 0, 0}, {"a3", "", "", ""},
-         {{}, R{take(5)}, R{step(10)}, R{take(7)}, R{take(4)}, R{step(14)}, R{take(25)}, R{take(20)}, R{take(17)},
-          R{take(34)}, R{take(26)}}},
-    };
-    l.windowItems = {10, 12, 11, 22, 24, 29, 26, 28};
-    l.windowContents = {{itemEntry(14)}, {itemEntry(15)}, {pieceEntry(16, 2)}, {neverEntry()},
-                        {itemEntry(18)}, {itemEntry(30)}, {itemEntry(31)}, {neverEntry()}};
-    l.doubleUseFlags = {49, 50};
-    return l;
-  }();
-  return t;
+}  // namespace level3
+
+// A level-3 window's tap handler sets no flag: the animation label after it does.
+Level3::Level3(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
+    : LevelEngine(main, platform, levelClip, kTables()),
+      puzzles_(makeLevel3Puzzles()),
+      scripts_{*this, puzzles_, kAutoExitMs, false} {}
+
+// ZOOM_SHOTS_FUN_<j>: the zone binders of room j in hotspot order; the hotspot that holds the
+// exit door binds it with its room view.
+void Level3::ZOOM_SHOTS_FUN(int room) {
+  const kinds::ExitDoor& door = level3::kExitDoor;
+  for (const kinds::HotspotRow& row : level3::roomRows(room)) {
+    const bool holdsDoor = room == door.room && row.hotspot == door.hotspot;
+    zones_.bind(room, row.hotspot,
+                holdsDoor ? kinds::bindZoneWithDoor(scripts_, row, door) : kinds::bindZone(scripts_, room, row));
+  }
 }
 
-void Level3::ZOOM_SHOTS_FUN(int) {}
+void Level3::IN_WIN_FUN(int window) {
+  for (const kinds::WindowRow& row : level3::kWindows) {
+    if (row.window == window) return kinds::openWindow(scripts_, row);
+  }
+}
 
-void Level3::IN_WIN_FUN(int window) { Z_IN_WIN_CLIP.gotoAndStop("a" + std::to_string(window)); }
+// The head of every panel layout: an open window whose pick-up step's piece has been taken (the
+// flight of piece 1 of item 16 into the panel in window 3) moves on past that step.
+void Level3::panelLayoutStep() {
+  if (!Z_IN_WIN_CLIP.alive()) return;
+  for (const kinds::WindowRow& row : level3::kWindows) {
+    if (Z_IN_WIN_CLIP.frame() != row.window) continue;
+    kinds::passPickUpStep(*this, Z_IN_WIN_CLIP.child("in_" + std::to_string(row.window)), row.content);
+  }
+}
+
+std::optional<Value> Level3::levelField(const std::string& name) const {
+  if (auto v = puzzles_.field(name)) return v;
+  return zones_.field(name);
+}
 
 }  // namespace escape

@@ -33,6 +33,7 @@ void ClickOrder::pressed(LevelEngine& level, rt::ClipRef button) {
   } else {
     wrongPress(level);
   }
+  counted(level);
   const int32_t length = row_.answer.table.size();
   if (orderCount_ == length && clickCount_ == length) solve(level);
 }

@@ -6,8 +6,8 @@
 // glows red for a moment, and its own clean-up unlocks input and takes that glow off.
 //
 // The variants of later levels (lit buttons that start over at once, progress lamps that start
-// over after a delay) change what a press shows and what a wrong press does: `showPress` and
-// `wrongPress` are their seams.
+// over after a delay) change what a press shows and what a wrong press does: `showPress`,
+// `wrongPress` and `counted` are their seams.
 #include "levels/kinds/puzzles/puzzle_of.h"
 
 namespace escape::kinds {
@@ -31,6 +31,7 @@ class ClickOrder : public PuzzleOf<ClickOrderRow> {
  protected:
   virtual void showPress(LevelEngine& level, rt::ClipRef button);
   virtual void wrongPress(LevelEngine&) {}  // the attempt stays spoilt
+  virtual void counted(LevelEngine&) {}     // after each press is counted, before the solve test
 
   void setUp(LevelEngine& level);
   std::string handler() const { return row_.prefix + "_ORDER_CLICK"; }

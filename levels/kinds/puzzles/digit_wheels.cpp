@@ -11,6 +11,7 @@ void DigitWheels::enter(LevelEngine& level, rt::ClipRef stepClip) {
   for (int k = 1; k <= wheels(); ++k) {
     rt::ClipRef wheel = numbered(step_, "c", k);
     wheel.gotoAndStop(1);
+    wheel.setValue("num", k);
     arm(wheel, level.tap(row_.handler, [this, &level](rt::ClipRef w) { turn(level, w); }));
   }
 }

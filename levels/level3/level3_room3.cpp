@@ -1,0 +1,19 @@
+// Level 3, room 3: the rows of its hotspots. m1 takes the two pieces of item 16 by the double
+// use; m2 feeds room 4's three-wheel lock and stays open until that lock is solved.
+#include "levels/level3/level3_rows.h"
+
+namespace escape::level3 {
+
+using namespace kinds;
+
+const std::vector<HotspotRow> kRoom3 = {
+    hotspot(1, {doubleUse(16, 51)}, {19}),  // drop marks s1, s2 follow use flags 49, 50
+    hotspot(2, {drop(25, 38)}),             // clue gate of room 4 m10
+    hotspot(3, {puzzle(2, Opener::Inner)}, {2, 3}),  // digit wheels 3, 1, 2, 3; clue gate 1
+    hotspot(4, {drop(5, 7)}, {6}),
+    pickUpSpot(5, {13}),
+    hotspot(6, {drop(32, 46)}, {33}),
+    hotspot(7, {drop(27, 41)}, {28}),
+};
+
+}  // namespace escape::level3

@@ -1,0 +1,21 @@
+#pragma once
+// Level 3's hotspots and close-up windows as rows of the shared step kinds, one table per room
+// (in the room files) and one for the windows.
+#include <vector>
+
+#include "levels/kinds/exit_door.h"
+#include "levels/kinds/step_rows.h"
+
+namespace escape::level3 {
+
+// The hotspots of room j (1 to 4) in hotspot order; every one is in its room's zoomable range.
+const std::vector<kinds::HotspotRow>& roomRows(int room);
+
+extern const std::vector<kinds::HotspotRow> kRoom1, kRoom2, kRoom3, kRoom4;
+extern const std::vector<kinds::WindowRow> kWindows;
+extern const kinds::ExitDoor kExitDoor;  // inside room 2 m1's room-state clip
+
+// The use flags of the reusable item 3: room 4 m4, close-up windows 2 and 3.
+inline const std::vector<int> kItem3Uses{4, 17, 23};
+
+}  // namespace escape::level3
