@@ -69,16 +69,18 @@ def build(art, level_clips):
 
 def write_game(art, directory, level_clips, sounds="sounds"):
     """Writes the screens around the three level clips, every section of the art, and the
-    manifest game.json naming them; `sounds` is the sounds' folder as seen from `directory`."""
+    manifest game.json naming them; `sounds` is the sounds' folder inside `directory`, or None
+    for an art without library sounds."""
     art.section = "screens.json"
     build(art, level_clips)
     art.write(directory)
     manifest = {
         "stage": {"width": STAGE_W, "height": STAGE_H, "frameRate": 30},
         "root": "Root",
-        "sounds": {"Button": sounds + "/button.wav", "bgSound": sounds + "/bg_music.wav"},
         "include": art.sections(),
     }
+    if sounds:
+        manifest["sounds"] = {"Button": sounds + "/button.wav", "bgSound": sounds + "/bg_music.wav"}
     with open(os.path.join(directory, "game.json"), "w") as f:
         json.dump(manifest, f, indent=1)
         f.write("\n")

@@ -42,18 +42,18 @@ void Level1::Z_9_FUN2() {
       *this, hook.room, hook.hotspot,
       {
           // a1: waits for item 25; once it is in, every entry shows the rest.
-          [this, &hook](rt::ClipRef m) {
+          [this](rt::ClipRef m) {
             m.gotoAndStop("a1");
-            if (HIT_ARR.get(hook.flag) == 1) return m.gotoAndStop("a3");
-            kinds::armRoomDrop(*this, m, hook, "Long_Hit_Fun1");
+            if (HIT_ARR.get(level1::kRoom2Hook.flag) == 1) return m.gotoAndStop("a3");
+            kinds::armRoomDrop(*this, m, level1::kRoom2Hook, "Long_Hit_Fun1");
           },
           // a2: the drop plays.
           [this](rt::ClipRef) { DisabledFunc(); },
           // a3: at rest; m7 opens from now on, without leaving the room.
-          [this, &hook](rt::ClipRef m) {
+          [this](rt::ClipRef m) {
             m.gotoAndStop("a3");
             EnabledFunc();
-            kinds::unlockOnce(*this, hook.room, hook.unlockAtRest);
+            kinds::unlockOnce(*this, level1::kRoom2Hook.room, level1::kRoom2Hook.unlockAtRest);
           },
       });
 }

@@ -99,6 +99,27 @@ class Reader {
   std::string error_;
 };
 
+// A frame number as the art writes it: a whole number within 1..frames. Wider numbers are
+// refused rather than read back as other frames.
+std::optional<int> frameNumber(const json& v, int frames) {
+  if (!v.is_number_integer()) return std::nullopt;
+  const long long n = v.get<long long>();
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(frames)) return std::nullopt;
+  if (n < 1 || n > frames) return std::nullopt;
+  return static_cast<int>(n);
+}
+
+// A file that the art names (a picture, a sound): a plain relative path that stays inside the
+// art directory.
+bool insideArtDirectory(const std::string& name) {
+  const std::filesystem::path p(name);
+  if (name.empty() || p.is_absolute() || p.has_root_name()) return false;
+  for (const auto& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
 std::string pointerEscape(const std::string& key) {
   std::string out;
   for (char c : key) {
@@ -135,12 +156,15 @@ bool readPlacement(Reader& r, const json& j, const std::string& path, int parent
   p.last = parentFrames;
   if (auto it = j.find("frames"); it != j.end()) {
     const std::string fpath = path + "/frames";
-    if (it->is_number_integer()) {
-      p.first = p.last = it->get<int>();
-    } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
-               (*it)[1].is_number_integer()) {
-      p.first = (*it)[0].get<int>();
-      p.last = (*it)[1].get<int>();
+    const int wide = 1 << 30;  // read first, checked against the parent's frames below
+    if (it->is_number_integer() && frameNumber(*it, wide)) {
+      p.first = p.last = *frameNumber(*it, wide);
+    } else if (it->is_array() && it->size() == 2 && frameNumber((*it)[0], wide) && frameNumber((*it)[1], wide)) {
+      p.first = *frameNumber((*it)[0], wide);
+      p.last = *frameNumber((*it)[1], wide);
+    } else if (it->is_number_integer() || it->is_array()) {
+      r.fail(fpath, "bad span: expected 1 <= first <= last <= " + std::to_string(parentFrames));
+      return false;
     } else {
       r.fail(fpath, "expected a frame number or a span [first, last]");
       return false;
@@ -197,11 +221,12 @@ bool readSymbol(Reader& r, const json& j, const std::string& path, Symbol& s) {
         r.fail(lpath, "expected a frame number");
         return false;
       }
-      int f = frame.get<int>();
-      if (f < 1 || f > s.frames) {
+      const std::optional<int> at = frameNumber(frame, s.frames);
+      if (!at) {
         r.fail(lpath, "label outside the timeline: expected a frame from 1 to " + std::to_string(s.frames));
         return false;
       }
+      const int f = *at;
       if (!used.insert(f).second) {
         r.fail(lpath, "a second label on frame " + std::to_string(f));
         return false;
@@ -217,16 +242,17 @@ bool readSymbol(Reader& r, const json& j, const std::string& path, Symbol& s) {
     }
     for (size_t i = 0; i < it->size(); ++i) {
       const json& f = (*it)[i];
-      if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames) {
+      const std::optional<int> at = frameNumber(f, s.frames);
+      if (!at) {
         r.fail(path + "/stops/" + std::to_string(i), "expected a frame from 1 to " + std::to_string(s.frames));
         return false;
       }
-      s.stops.insert(f.get<int>());
+      s.stops.insert(*at);
     }
   }
   if (auto it = j.find("image"); it != j.end()) {
-    if (!it->is_string()) {
-      r.fail(path + "/image", "expected a picture file name");
+    if (!it->is_string() || !insideArtDirectory(it->get<std::string>())) {
+      r.fail(path + "/image", "expected a picture file name inside the art directory");
       return false;
     }
     for (int f = 1; f <= s.frames; ++f) s.images[f] = it->get<std::string>();
@@ -246,8 +272,9 @@ bool readSymbol(Reader& r, const json& j, const std::string& path, Symbol& s) {
       } catch (...) {
         f = 0;
       }
-      if (f < 1 || f > s.frames || !file.is_string()) {
-        r.fail(ipath, "expected a frame from 1 to " + std::to_string(s.frames) + " naming a picture file");
+      if (f < 1 || f > s.frames || !file.is_string() || !insideArtDirectory(file.get<std::string>())) {
+        r.fail(ipath, "expected a frame from 1 to " + std::to_string(s.frames) +
+                          " naming a picture file inside the art directory");
         return false;
       }
       s.images[f] = file.get<std::string>();
@@ -305,8 +332,8 @@ bool readSounds(Reader& r, const json& doc, ArtLibrary& lib) {
     return false;
   }
   for (const auto& [name, file] : it->items()) {
-    if (!file.is_string()) {
-      r.fail("/sounds/" + pointerEscape(name), "expected a sound file name");
+    if (!file.is_string() || !insideArtDirectory(file.get<std::string>())) {
+      r.fail("/sounds/" + pointerEscape(name), "expected a sound file name inside the art directory");
       return false;
     }
     lib.sounds[name] = file.get<std::string>();

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -58,11 +59,17 @@ std::string split(const std::string& s, std::vector<std::string>& words) {
   return {};
 }
 
-bool isNumber(const std::string& w) {
+// The largest time a script may wait for (about eleven days of play), of frames it may run, and
+// of a stage coordinate: beyond these a script is surely mistaken, and the player would have to
+// turn the number into a whole one that does not fit.
+constexpr double kMaxMs = 1e9, kMaxFrames = 1e7, kMaxCoordinate = 1e6;
+
+// A finite decimal number from lo to hi, written as the whole word.
+bool isNumber(const std::string& w, double lo, double hi) {
   if (w.empty()) return false;
   char* end = nullptr;
-  std::strtod(w.c_str(), &end);
-  return end && *end == '\0';
+  const double d = std::strtod(w.c_str(), &end);
+  return end == w.c_str() + w.size() && std::isfinite(d) && d >= lo && d <= hi;
 }
 
 // What a condition must look like; empty when it does.
@@ -102,14 +109,17 @@ std::string checkCommand(const Command& c) {
     return w.size() == count ? std::string() : std::string("expected ") + shape;
   };
   if (c.verb == "frames" || c.verb == "wait") {
-    if (w.size() != 1 || !isNumber(w[0]) || std::strtod(w[0].c_str(), nullptr) < 0) {
-      return "expected " + c.verb + " followed by a number that is not negative";
+    const double most = c.verb == "frames" ? kMaxFrames : kMaxMs;
+    if (w.size() != 1 || !isNumber(w[0], 0, most)) {
+      return "expected " + c.verb + " followed by a number from 0 to " + std::to_string(static_cast<long long>(most));
     }
     return {};
   }
   if (c.verb == "tap" || c.verb == "press") return arity(1, "one clip path");
   if (c.verb == "tapat" || c.verb == "pressat") {
-    return (w.size() == 2 && isNumber(w[0]) && isNumber(w[1])) ? "" : "expected two numbers X Y";
+    const bool ok = w.size() == 2 && isNumber(w[0], -kMaxCoordinate, kMaxCoordinate) &&
+                    isNumber(w[1], -kMaxCoordinate, kMaxCoordinate);
+    return ok ? "" : "expected two numbers X Y";
   }
   if (c.verb == "key") {
     return (w.size() == 1 && (w[0] == "back" || w[0] == "menu" || w[0] == "search")) ? "" : "expected key back|menu|search";
@@ -123,7 +133,7 @@ std::string checkCommand(const Command& c) {
   if (c.verb == "until") {
     size_t end = w.size();
     if (end >= 2 && w[end - 2] == "within") {
-      if (!isNumber(w[end - 1])) return "expected a number after within";
+      if (!isNumber(w[end - 1], 0, kMaxMs)) return "expected a number of milliseconds after within";
       end -= 2;
     }
     return checkCondition(std::vector<std::string>(w.begin(), w.begin() + static_cast<long>(end)), 0);

@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"cycle", manifest(R"({"Root":{"children":[{"name":"a","symbol":"A"}]},"A":{"children":[{"name":"b","symbol":"Root"}]}})"),
                "expected no cycle"},
         BadArt{"stop outside", manifest(R"({"Root":{"frames":2,"stops":[3]}})"), "at /symbols/Root/stops/0"},
+        BadArt{"a label past the whole numbers", manifest(R"({"Root":{"frames":2,"labels":{"a1":4294967297}}})"),
+               "label outside the timeline"},
+        BadArt{"a span past the whole numbers",
+               manifest(R"({"Root":{"frames":2,"children":[{"name":"m","symbol":"B","frames":[1,4294967297]}]},"B":{}})"),
+               "bad span"},
+        BadArt{"a stop past the whole numbers", manifest(R"({"Root":{"frames":2,"stops":[4294967297]}})"),
+               "at /symbols/Root/stops/0"},
+        BadArt{"a picture outside the art", manifest(R"({"Root":{"images":{"1":"../../etc/passwd"}}})"),
+               "inside the art directory"},
+        BadArt{"an absolute picture", manifest(R"({"Root":{"image":"/etc/passwd"}})"), "inside the art directory"},
+        BadArt{"a sound outside the art", manifest(R"({"Root":{}})", R"("sounds":{"Button":"../x.wav"},)"),
+               "at /sounds/Button: expected a sound file name inside the art directory"},
         BadArt{"frame rate", R"({"stage":{"width":8,"height":4,"frameRate":0},"root":"R","symbols":{"R":{}}})",
                "at /stage/frameRate"}));
 

@@ -139,15 +139,21 @@ TEST(ScriptPlayer, FailuresNameFileLineCommandAndWhatWasFound) {
 }
 
 TEST(ScriptPlayer, MalformedLinesAreClearErrorsBeforeAnythingRuns) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"wait\n", "t.esc:2: wait: expected wait followed by a number"},
+      {std::string("wait 1\0x", 8), "expected wait followed by a number from 0"},
       {"frames two", "expected frames followed by a number"},
+      {"wait nan", "expected wait followed by a number from 0"},
+      {"wait 1e300", "expected wait followed by a number from 0"},
+      {"frames -1", "expected frames followed by a number from 0"},
+      {"tapat inf 3", "expected two numbers X Y"},
       {"expect\n", "a condition is missing"},
       {"key home", "expected key back|menu|search"},
       {"tap", "expected one clip path"},
       {"fly away", "unknown command 'fly'"},
       {"expect caption text \"open", "a quoted text is not closed"},
-      {"until / label a2 within soon", "expected a number after within"},
+      {"until / label a2 within soon", "expected a number of milliseconds after within"},
+      {"until / label a2 within 1e300", "expected a number of milliseconds after within"},
       {"expect btn smell 1", "unknown condition 'smell'"},
   };
   for (auto [script, message] : cases) {

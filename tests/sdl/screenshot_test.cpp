@@ -90,22 +90,22 @@ TEST_F(GreyboxTest, FrameWithAPictureDrawsThePicture) {
 }
 
 TEST_F(GreyboxTest, PicturesThatCannotBeLoadedAreGreyboxAndReportedOnce) {
+  // (A picture named outside the art directory is refused already by the art loader.)
   std::vector<std::string> reports;
   Debug::setSink([&](std::string_view line) { reports.emplace_back(line); });
   ArtLoad load = loadArtFromText(R"({"stage":{"width":100,"height":60,"frameRate":10},"root":"R","symbols":{
       "R":{"children":[{"name":"a","symbol":"Missing","x":0,"y":0,"w":50,"h":60},
-                       {"name":"b","symbol":"Outside","x":50,"y":0,"w":50,"h":60}]},
+                       {"name":"b","symbol":"Plain","x":50,"y":0,"w":50,"h":60}]},
       "Missing":{"kind":"room","image":"nowhere.png"},
-      "Outside":{"kind":"room","image":"../tile.png"}}})",
+      "Plain":{"kind":"room"}}})",
                                  "pictures.json", fixtureDir());
   ASSERT_TRUE(load.art) << load.error;
   use(std::move(*load.art));
   auto first = shoot();
   auto second = shoot();
   Debug::setSink(nullptr);
-  ASSERT_EQ(reports.size(), 2u);
+  ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("nowhere.png"), std::string::npos) << reports[0];
-  EXPECT_NE(reports[1].find("expected a file name inside the art folder"), std::string::npos) << reports[1];
   EXPECT_EQ(describe(first->at(25, 50)), describe(first->at(75, 50))) << "both drawn as rooms";
 }
 

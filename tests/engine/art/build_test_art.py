@@ -76,7 +76,7 @@ def write_test_art(directory, build_level):
     art.section = "placeholders.json"
     clips.append(placeholder_level.build(art, 2, [(1, [])], 1, 1))
     clips.append(placeholder_level.build(art, 3, [(1, [])], 1, 1))
-    screens.write_game(art, directory, clips, "../../../art/sounds")
+    screens.write_game(art, directory, clips, sounds=None)  # the tests' sounds are doubles
 
 
 def main():
