@@ -58,6 +58,8 @@ struct BadArt {
   const char* expect;  // a fragment the message must contain
 };
 
+void PrintTo(const BadArt& c, std::ostream* out) { *out << c.what; }
+
 class ArtLoaderErrors : public ::testing::TestWithParam<BadArt> {};
 
 TEST_P(ArtLoaderErrors, NameTheFileThePathAndWhatWasExpected) {
