@@ -1,0 +1,93 @@
+// The hotspot conventions in level 3's form: its auto exit after 300 ms (room 4 m2, whose room
+// view unlocks m5), the room-state clip of m5 that follows m2's step, and the clue hotspots that
+// stay open until the puzzle they feed is solved.
+#include "tests/level3/level3_test.h"
+
+namespace escape::testing {
+namespace {
+
+class LeverTest : public Level3Test {
+ protected:
+  // Room 4 m2's tap step played to its rest state: the auto exit's delay starts.
+  void pullLever() {
+    enter(4);
+    expect(hotspotAt(4, 5) + " hand 0\nlevel COMPLETE_ARR4[5] 1\n" + state(4, 5) + " label \"a1\"");
+    open(4, 2);
+    play("tap " + zoom(4, 2, "clickmc") + "\nuntil " + zoom(4, 2) + " label \"a3\" within 1000");
+    expect("level HIT_ARR[10] 1\nlevel HIT_ARR[11] 0\ninput unlocked");
+  }
+  void expectM5Open() {
+    expect("level HIT_ARR[12] 1\nlevel COMPLETE_ARR4[5] 0\n" + hotspotAt(4, 5) + " hand 1\n" + state(4, 2) +
+           " label \"a2\"\n" + state(4, 5) + " label \"a2\"\n" + hotspotAt(4, 2) + " hand 0");
+  }
+};
+
+TEST_F(LeverTest, TheZoomViewClosesItself300MsAfterTheRestAndTheRoomViewThenUnlocksM5) {
+  pullLever();
+  play("wait 290");
+  expect("level GME_TOPCOUNT 2\nlevel HIT_ARR[12] 0");
+  play("wait 10\nframes 2");
+  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 0\ninput unlocked\n" + in3("LeftBtn") + " visible 1");
+  expectM5Open();
+  open(4, 5);
+  play("tap " + zoom(4, 5, "clickmc") + "\nuntil " + zoom(4, 5) + " label \"a3\" within 1000");
+  EXPECT_EQ(flag(13), 1);
+}
+
+TEST_F(LeverTest, DownWithinTheDelayUnlocksM5AtOnceAndTheDelayThenOnlySetsItsOnceFlag) {
+  pullLever();
+  down();
+  expectM5Open();
+  open(4, 5);
+  play("wait 300");
+  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 5\n" + hotspotAt(4, 5) + " label \"a2\"");
+}
+
+TEST_F(LeverTest, M5sRoomStateFollowsTheLeversStepNotItsOwn) {
+  set({13});
+  enter(4);
+  expect(state(4, 5) + " label \"a1\"");
+  set({10});
+  enter(3);
+  enter(4);
+  expect(state(4, 5) + " label \"a2\"");
+}
+
+// A clue hotspot: its own step sets a clue gate, and its completion row is the solve flag of
+// the puzzle that the gate feeds.
+struct ClueHotspot {
+  int room, hotspot;
+  std::vector<int> before;  // steps done elsewhere before it opens
+  int gate, solve;
+};
+void PrintTo(const ClueHotspot& c, std::ostream* os) { *os << "room " << c.room << " m" << c.hotspot; }
+
+class ClueHotspotTest : public Level3Test, public ::testing::WithParamInterface<ClueHotspot> {};
+
+TEST_P(ClueHotspotTest, StaysOpenOnItsRestStateUntilThePuzzleItFeedsIsSolved) {
+  const ClueHotspot& c = GetParam();
+  for (int f : c.before) set({f});
+  set({c.gate});
+  enter(c.room);
+  expect(hotspotAt(c.room, c.hotspot) + " hand 1\n" + state(c.room, c.hotspot) + " label \"a2\"");
+  open(c.room, c.hotspot);
+  expect(zoom(c.room, c.hotspot) + " label \"a3\"\ninput unlocked");
+  down();
+  expect(hotspotAt(c.room, c.hotspot) + " hand 1");
+  set({c.solve});
+  enter(c.room == 1 ? 2 : c.room - 1);
+  enter(c.room);
+  expect(hotspotAt(c.room, c.hotspot) + " hand 0\nlevel COMPLETE_ARR" + std::to_string(c.room) + "[" +
+         std::to_string(c.hotspot) + "] 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, ClueHotspotTest,
+                         ::testing::Values(ClueHotspot{2, 6, {}, 1, 2},         // socket: room 3 m3's wheels
+                                           ClueHotspot{3, 2, {}, 38, 39},       // frame: room 4 m10's wheels
+                                           ClueHotspot{4, 5, {10}, 13, 14}),  // panel, unlocked by m2's room view: room 1 m5's wheels
+                         [](const auto& info) {
+                           return "Room" + std::to_string(info.param.room) + "M" + std::to_string(info.param.hotspot);
+                         });
+
+}  // namespace
+}  // namespace escape::testing

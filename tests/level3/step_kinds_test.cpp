@@ -1,0 +1,252 @@
+// The step kinds that level 3 is the first to use, on its own hotspots and windows: the double
+// use of the two-piece item 16 at room 3 m1, the pick-up step of the chain window (window 3) with
+// its line at the head of every panel layout, the tool retirement that window 3 runs on a wait
+// label, and the three places of the reusable item 3.
+#include "tests/level3/level3_test.h"
+
+namespace escape::testing {
+namespace {
+
+// ---- the double use: room 3 m1, use flags 49 and 50, step flag 51, reward item 19 ----
+
+class DoubleUseTest : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    hold(3);  // another item, to select in between
+  }
+  void openPedestal() {
+    enter(3);
+    open(3, 1);
+    expect(zoom(3, 1) + " label \"a1\"\n" + zoom(3, 1, "hitMc") + " hand 1");
+  }
+  void marks(int s1, int s2) {
+    expect(zoom(3, 1, "s1") + " frame " + std::to_string(s1) + "\n" + zoom(3, 1, "s2") + " frame " + std::to_string(s2));
+  }
+  void useOnPedestal() { use(16, zoom(3, 1)); }
+};
+
+TEST_F(DoubleUseTest, WithBothPiecesTheFirstUseLeavesOneUnselectedAndOnlyASecondSelectionCompletesIt) {
+  holdPieces({1, 2}, 2);
+  openPedestal();
+  marks(1, 1);
+  // Nothing selected, then another item selected: nothing is used.
+  play("tap " + zoom(3, 1, "hitMc"));
+  use(3, zoom(3, 1));
+  marks(1, 1);
+  EXPECT_EQ(flag(49), 0);
+  useOnPedestal();
+  marks(2, 1);
+  expect("level HIT_ARR[49] 1\nlevel HITCOUNT 1\n" + md(16) + "/stxt text \"1\"\n" + md(16) + " frame 1\n" +
+         zoom(3, 1) + " label \"a1\"");
+  EXPECT_TRUE(held(16));
+  // The same tap again, without selecting the piece anew, uses nothing.
+  play("tap " + zoom(3, 1, "hitMc"));
+  expect("level HIT_ARR[50] 0\nlevel HITCOUNT 1");
+  useOnPedestal();
+  EXPECT_FALSE(held(16));
+  expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1\nlevel HITCOUNT 0\ninput locked\n" + zoom(3, 1) + " label \"a2\"");
+  play("until " + zoom(3, 1) + " label \"a3\" within 1000");
+  expect("input unlocked\n" + zoom(3, 1, "obj19_0") + " hand 1");
+  down();
+  expect(state(3, 1) + " label \"a2\"\n" + state(3, 1, "obj19_0") + " visible 1");
+}
+
+TEST_F(DoubleUseTest, OnePieceUsedFirstLeavesThePanelAndTheMarkStaysFilledUntilTheSecondPieceCompletesIt) {
+  holdPieces({1}, 1);
+  openPedestal();
+  useOnPedestal();
+  EXPECT_FALSE(held(16));
+  marks(2, 1);
+  expect("level HIT_ARR[49] 1\nlevel HIT_ARR[51] 0\n" + zoom(3, 1) + " label \"a1\"\ninput unlocked");
+  // Leaving and coming back redraws the marks from the use flags.
+  down();
+  expect(state(3, 1) + " label \"a1\"");
+  open(3, 1);
+  marks(2, 1);
+  // Piece 2, taken later, brings item 16 back with one piece.
+  holdPieces({1, 2}, 1);
+  useOnPedestal();
+  EXPECT_FALSE(held(16));
+  play("until " + zoom(3, 1) + " label \"a3\" within 1000");
+  expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1");
+}
+
+TEST_F(DoubleUseTest, ADoneDoubleUseOpensOnItsRestAndItsMarksNeverShowAgain) {
+  set({49, 50, 51});
+  enter(3);
+  open(3, 1);
+  expect(zoom(3, 1) + " label \"a3\"\n" + zoom(3, 1, "s1") + " exists 0\n" + zoom(3, 1, "obj19_0") + " hand 1");
+}
+
+// ---- window 3, the chain window: 15 {21}, 13 {22}, item 3 {23}, a7 retirement, 18 {24},
+// a9 pick-up step (piece 1 of item 16), 17 {25}, a12 offers piece 2; opened by item 11 ----
+
+class ChainWindowTest : public Level3Test {
+ protected:
+  // Window 3 opened with its first four steps done: it waits on its pick-up step.
+  void openOnPickUpStep() {
+    set({21, 22, 23, 24, 26});
+    holdAll({17, 11});
+    openWindow(11);
+    expect(content(3) + " label \"a9\"\n" + content(3, "obj16_1") + " hand 1\ninput unlocked");
+  }
+  void takePiece(int piece) { play("tap " + content(3, "obj16_" + std::to_string(piece))); }
+};
+
+TEST_F(ChainWindowTest, OpenedHalfwayItResumesOnTheFirstStepNotDone) {
+  set({21, 22});
+  holdAll({3, 11});
+  openWindow(11);
+  expect(content(3) + " label \"a5\"\n" + content(3, "hitMc") + " hand 1\nlevel HIT_ID 3");
+}
+
+TEST_F(ChainWindowTest, TakingPiece1MovesTheWindowOnOnlyWhenItsFlightHasLanded) {
+  openOnPickUpStep();
+  takePiece(1);
+  expect("input locked\n" + content(3) + " label \"a9\"\nlevel OBJECTTAKE_ARR[16][1] 1");
+  play("wait 400");
+  expect(content(3) + " label \"a9\"");
+  play("wait 200");
+  expect(content(3) + " label \"a10\"\ninput unlocked\n" + content(3, "hitMc") + " hand 1\n" + md(16) +
+         "/stxt text \"1\"\nlevel HIT_ID 17");
+  EXPECT_TRUE(held(11));
+  // Item 17 dropped on a10: its removal lays the panel out while a10 still shows, which runs
+  // nothing, and the content plays on.
+  use(17, content(3));
+  play("until " + content(3) + " label \"a12\" within 1000");
+  expect("level HIT_ARR[25] 1\ninput unlocked\n" + content(3, "obj16_2") + " hand 1");
+}
+
+TEST_F(ChainWindowTest, ClosedBeforePiece1ItComesBackOnThePickUpStepAndAfterItOnTheNextDrop) {
+  openOnPickUpStep();
+  closeWindow();
+  openWindow(11);
+  expect(content(3) + " label \"a9\"\n" + content(3, "obj16_1") + " visible 1");
+  takePiece(1);
+  play("wait 600");
+  closeWindow();
+  openWindow(11);
+  expect(content(3) + " label \"a10\"\n" + content(3, "hitMc") + " hand 1");
+}
+
+struct SecondPiece {
+  const char* what;
+  bool piece1Held;  // else it was used up at room 3 m1 and item 16 left the panel
+  const char* count;
+  bool flies;
+};
+void PrintTo(const SecondPiece& s, std::ostream* os) { *os << s.what; }
+
+class SecondPieceTest : public ChainWindowTest, public ::testing::WithParamInterface<SecondPiece> {};
+
+TEST_P(SecondPieceTest, TakingPiece2LetsItem11GoAtOnceAndTheWindowRestsUnchanged) {
+  const SecondPiece& c = GetParam();
+  set({21, 22, 23, 24, 25, 26});
+  level()->OBJECTTAKE_ARR[16][1] = 1;
+  if (c.piece1Held) {
+    holdPieces({1}, 1);
+  } else {
+    set({49});
+  }
+  hold(11);
+  openWindow(11);
+  expect(content(3) + " label \"a12\"\n" + content(3, "obj16_2") + " hand 1");
+  takePiece(2);
+  EXPECT_FALSE(held(11));
+  EXPECT_TRUE(held(16));
+  expect(content(3) + " label \"a12\"\n" + content(3, "obj16_2") + " visible 0\nlevel OBJECTTAKE_ARR[16][2] 1\n" +
+         in3("InWind") + " label \"a3\"\ninput " + (c.flies ? "locked" : "unlocked"));
+  play("wait 600");
+  expect(md(16) + "/stxt text \"" + c.count + "\"\ninput unlocked\n" + content(3) + " label \"a12\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Piece1, SecondPieceTest,
+                         ::testing::Values(SecondPiece{"StillHeld", true, "2", false},
+                                           SecondPiece{"UsedUp", false, "1", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// ---- item 3, used at room 4 m4 {4}, in window 2 {17} and in window 3 {23}: whichever use
+// comes third retires it there (once-flags 18, 19, 26); the earlier ones show it again ----
+
+enum class Place { Room4M4, Window2, Window3 };
+const char* name(Place p) { return p == Place::Room4M4 ? "Room4M4" : p == Place::Window2 ? "Window2" : "Window3"; }
+struct Use {
+  int flag, onceFlag;
+};
+Use useOf(Place p) {
+  switch (p) {
+    case Place::Room4M4: return {4, 18};
+    case Place::Window2: return {17, 19};
+    case Place::Window3: return {23, 26};
+  }
+  return {};
+}
+
+class Item3Test : public Level3Test, public ::testing::WithParamInterface<Place> {
+ protected:
+  // Uses item 3 at the place, from its wait label to the label after its use.
+  void useAt(Place p) {
+    switch (p) {
+      case Place::Room4M4:
+        set({3});
+        enter(4);
+        open(4, 4);
+        use(3, zoom(4, 4));
+        play("until " + zoom(4, 4) + " label \"a5\" within 1000");
+        break;
+      case Place::Window2:
+        hold(12);
+        openWindow(12);
+        use(3, content(2));
+        play("until " + content(2) + " label \"a3\" within 1000");
+        break;
+      case Place::Window3:
+        set({21, 22});
+        hold(11);
+        openWindow(11);
+        use(3, content(3));
+        play("until " + content(3) + " label \"a7\" within 1000");
+        break;
+    }
+  }
+};
+
+TEST_P(Item3Test, TheThirdUseRetiresItWhereverItComesAndAnEarlierUseShowsItAgainSelected) {
+  const Place third = GetParam();
+  hold(3);
+  for (Place p : {Place::Room4M4, Place::Window2, Place::Window3}) {
+    if (p != third) set({useOf(p).flag});
+  }
+  useAt(third);
+  const Use u = useOf(third);
+  EXPECT_EQ(flag(u.flag), 1);
+  EXPECT_EQ(flag(u.onceFlag), 1);
+  EXPECT_FALSE(held(3));
+  expect("input unlocked");
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdUse, Item3Test, ::testing::Values(Place::Room4M4, Place::Window2, Place::Window3),
+                         [](const auto& info) { return std::string(name(info.param)); });
+
+TEST_F(Item3Test, AnEarlierUseShowsItAgainSelectedAndWindow3RetiresItAtEveryWaitOnA7) {
+  hold(3);
+  useAt(Place::Window3);
+  expect(md(3) + " visible 1\n" + md(3) + " frame 2\nlevel HIT_ARR[26] 0\n" + content(3, "hitMc") + " hand 1");
+  EXPECT_TRUE(held(3));
+  // The other two uses done meanwhile: the next wait on a7 retires item 3 there, once.
+  closeWindow();
+  set({4, 17});
+  openWindow(11);
+  expect(content(3) + " label \"a7\"\nlevel HIT_ARR[26] 1");
+  EXPECT_FALSE(held(3));
+  // Once item 18 is in, the chain passes a7 without waiting and retires nothing.
+  level()->HIT_ARR[26] = 0;
+  set({24});
+  closeWindow();
+  openWindow(11);
+  expect(content(3) + " label \"a9\"\nlevel HIT_ARR[26] 0");
+}
+
+}  // namespace
+}  // namespace escape::testing

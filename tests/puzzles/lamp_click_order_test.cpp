@@ -1,0 +1,168 @@
+// The click order with progress lamps on its one instance, level 3 room 4 m6 (the sequence
+// panel, behind a plain opener): keys c1..c9 on the puzzle label "a2", 28 presses in five
+// stretches with the lamps First..Fifth, clue gate 34, solve flag 35, clue item 22, then "a3"
+// and the rest state "a4" with item 25.
+#include "tests/level3/level3_test.h"
+
+namespace escape::testing {
+namespace {
+
+const std::vector<int> kOrder = {1, 4, 7, 5, 3, 6, 9, 2, 5, 8, 1, 5, 9, 3, 5, 7, 1, 2, 3, 5, 8, 1, 2, 3, 5, 7, 8, 9};
+const char* const kLamps[] = {"First", "Second", "Third", "Fourth", "Fifth"};
+
+class LampClickOrderTest : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    hold(22);
+    enter(4);
+  }
+  void openPanel() {
+    open(4, 6);
+    play("tap " + zoom(4, 6, "clickmc"));
+    expect(zoom(4, 6) + " label \"a2\"\ninput unlocked\nlevel DOWN_CLIP null");
+  }
+  static std::string key(int k) { return zoom(4, 6, "c" + std::to_string(k)); }
+  // Each press and the 300 ms that it holds input.
+  void press(const std::vector<int>& keys) {
+    for (int k : keys) play("tap " + key(k) + "\nwait 300");
+  }
+  std::vector<int> order(size_t from, size_t to) { return {kOrder.begin() + from, kOrder.begin() + to}; }
+  // How many lamps are lit; only the first ones may be.
+  int lit() {
+    int n = 0;
+    for (int k = 0; k < 5; ++k) {
+      if (session().runtime().stage.find(zoom(4, 6, kLamps[k])).frame() != 2) continue;
+      if (n != k) ADD_FAILURE() << kLamps[k] << " is lit after an unlit lamp";
+      n = k + 1;
+    }
+    return n;
+  }
+  void expectCounts(int presses, int right) {
+    expect("level Z_6_CLIP4_CLICK_COUNT " + std::to_string(presses) + "\nlevel Z_6_CLIP4_ORDER_COUNT " +
+           std::to_string(right));
+  }
+};
+
+struct Attempt {
+  const char* what;
+  bool gate;
+  size_t rightPresses;     // the answer's first presses
+  std::vector<int> more;   // pressed after them
+  int lampsAfterPress;     // right after the last press
+  int lampsAfterDelay;     // 300 ms later
+};
+void PrintTo(const Attempt& a, std::ostream* os) { *os << a.what; }
+
+class LampAttemptTest : public LampClickOrderTest, public ::testing::WithParamInterface<Attempt> {};
+
+TEST_P(LampAttemptTest, LampsLightAtTheEndOfTheirStretchAndAWrongPressStartsTheOrderOver300MsLater) {
+  const Attempt& a = GetParam();
+  if (a.gate) set({34});
+  openPanel();
+  std::vector<int> keys = order(0, a.rightPresses);
+  keys.insert(keys.end(), a.more.begin(), a.more.end());
+  press({keys.begin(), keys.end() - 1});
+  play("tap " + key(keys.back()));
+  EXPECT_EQ(lit(), a.lampsAfterPress);
+  expect("input locked\n" + key(keys.back()) + " glow 1\nlevel Z_6_CLIP4_ORDER_CLIP \"" + key(keys.back()) + "\"");
+  play("wait 300");
+  EXPECT_EQ(lit(), a.lampsAfterDelay);
+  expect("input unlocked\n" + key(keys.back()) + " glow 0\nlevel HIT_ARR[35] 0\n" + key(1) + " hand 1");
+  if (a.lampsAfterDelay == 0) expectCounts(0, 0);
+  EXPECT_TRUE(held(22));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, LampAttemptTest,
+    ::testing::Values(Attempt{"TheWholeOrderBeforeTheGate", false, 28, {}, 0, 0},
+                      Attempt{"SevenRightPressesLightFirst", true, 7, {}, 1, 1},
+                      Attempt{"AWrongEighthPressLeavesFirstLitFor300Ms", true, 7, {9}, 1, 0},
+                      Attempt{"ARepeatedKeyInTheWrongPlace", true, 1, {5}, 0, 0},
+                      Attempt{"TwentySevenRightAndAWrongOneSolveNothing", true, 27, {1}, 4, 0},
+                      Attempt{"SixteenRightLightThree", true, 16, {}, 3, 3}),
+    [](const ::testing::TestParamInfo<Attempt>& info) { return std::string(info.param.what); });
+
+TEST_F(LampClickOrderTest, APressHoldsInputFor300MsSoNoKeyNoDownAndNoPanelPressComeInBetween) {
+  set({34});
+  openPanel();
+  play("tap " + key(1) + "\nwait 299\ntap " + key(4) + "\ntap " + in3("DownBtn") + "\npress " + md(22));
+  expectCounts(1, 1);
+  expect("level GME_TOPCOUNT 6\n" + md(22) + " frame 1\n" + key(1) + " glow 1\n" + key(4) + " glow 0");
+  play("wait 1\ntap " + key(4));
+  expectCounts(2, 2);
+}
+
+TEST_F(LampClickOrderTest, AGateSetOverThePanelByWindow4CountsFromThePressAfterTheReset) {
+  openPanel();
+  press({1, 4});
+  expectCounts(0, 0);
+  // Window 4 over the panel: its tap sets the gate.
+  play("press " + md(22) + "\nframes 2\ntap " + content(4, "clickmc") + "\nuntil " + content(4) +
+       " label \"a3\" within 1000\ntap " + in3("CloseBtn"));
+  EXPECT_EQ(flag(34), 1);
+  press(order(0, 7));
+  EXPECT_EQ(lit(), 1);
+  expectCounts(7, 7);
+}
+
+TEST_F(LampClickOrderTest, The28thRightPressLightsFifthTakesItem22AndPlaysOn300MsLater) {
+  set({34});
+  openPanel();
+  press(order(0, 27));
+  EXPECT_EQ(lit(), 4);
+  play("tap " + key(kOrder.back()));
+  EXPECT_EQ(lit(), 5);
+  EXPECT_FALSE(held(22));
+  expect("level HIT_ARR[35] 1\ninput locked\n" + key(1) + " hand 0\n" + zoom(4, 6) + " label \"a2\"");
+  play("wait 299");
+  expect(zoom(4, 6) + " label \"a2\"");
+  play("wait 1");
+  expect(zoom(4, 6) + " label \"a3\"\ninput locked");
+  play("until " + zoom(4, 6) + " label \"a4\" within 1000");
+  expect("input unlocked\n" + zoom(4, 6, "obj25_0") + " hand 1");
+  down();
+  open(4, 6);
+  expect(zoom(4, 6) + " label \"a4\"");
+}
+
+TEST_F(LampClickOrderTest, LeavingWithLampsLitLosesTheAttemptAndTheNextVisitStartsFromNone) {
+  set({34});
+  openPanel();
+  press(order(0, 10));
+  EXPECT_EQ(lit(), 2);
+  down();
+  expect("level GME_TOPCOUNT 0");
+  openPanel();
+  EXPECT_EQ(lit(), 0);
+  expectCounts(0, 0);
+}
+
+// A press's end and its order reset may come after the player has left (the exit dialog unlocks
+// input) or after the level object has been dropped.
+enum class Leave { ZoomView, Level };
+class LampLeftBehindTest : public LampClickOrderTest, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LampLeftBehindTest, TheEndOfAPressAndTheResetActOnNothingThatIsGone) {
+  set({34});
+  openPanel();
+  play("tap " + key(2));  // wrong: its end and the reset are both due in 300 ms
+  if (GetParam() == Leave::ZoomView) {
+    level()->DownBtn_fun();
+    play("wait 400\nframes 2");
+    expect("level GME_TOPCOUNT 0\ninput unlocked\n" + hotspotAt(4, 6) + " label \"a1\"");
+    openPanel();
+    expectCounts(0, 0);
+  } else {
+    std::weak_ptr<LevelEngine> dropped = main().Obj3;
+    level()->HOME_YES_FUN();
+    play("wait 400\nframes 2\nexpect / label \"a4\"");
+    EXPECT_TRUE(dropped.expired()) << "a delay still holds the level object";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, LampLeftBehindTest, ::testing::Values(Leave::ZoomView, Leave::Level),
+                         [](const auto& info) { return info.param == Leave::ZoomView ? "TheZoomView" : "TheLevel"; });
+
+}  // namespace
+}  // namespace escape::testing
