@@ -128,8 +128,10 @@ void LevelEngine::isConnectionOn() {
   }
   MainClass* r = root();
   if (!r) return;
+  // The start page has no popup; a level played again stands there with its listener.
+  const bool onStartPage = GAME_LEVEL.frame() < 2;
   if (hasWifi) {
-    GAME_LEVEL.child("popUp").setVisible(false);
+    if (!onStartPage) GAME_LEVEL.child("popUp").setVisible(false);
     if (r->gameInterPause) {
       r->gameInterPause = false;
       r->destroyAd();
@@ -138,11 +140,11 @@ void LevelEngine::isConnectionOn() {
     }
     return;
   }
-  if (GAME_LEVEL.frame() < 2) return;  // on the start page: nothing
+  if (onStartPage) return;
   r->gameInterPause = true;
   after(kPopupDelayMs, "network popup", [this] {
     MainClass* m = root();
-    if (!m || !m->gameInterPause) return;
+    if (!m || !m->gameInterPause || GAME_LEVEL.frame() < 2) return;
     platform_.sound.stopAll();
     GAME_LEVEL.child("popUp").setVisible(true);
   });

@@ -194,6 +194,16 @@ TEST_F(ShellTest, ThePopupShowsOnTheFinalPageButNotOnTheStartPage) {
        "/popUp visible 0\nexpect sound bgSound stopped");
 }
 
+// A level played again stands on its start page with its network listener: neither the
+// network's return nor a popup still due after a drop addresses the popup the start page lacks.
+TEST_F(ShellTest, AfterPlayAgainTheStartPageTakesNetworkChangesWithoutAPopup) {
+  toRoom();
+  level()->REMOVE_LIST();
+  level()->FINAL_PAGE_FUN();
+  play("network off\nframes 1\ntap " + L1 + "/again_btn\nexpect " + L1 + " label StartPage\nwait 1100\nnetwork on\nframes 1\n" +
+       "expect flag gameInterPause 0\ntap " + L1 + "/play_btn\nexpect " + L1 + "/popUp visible 0");
+}
+
 TEST_F(ShellTest, AnEmptyInterfaceListCountsAsNoNetwork) {
   toRoom();
   session().fakeNetwork()->setInterfaces({});

@@ -1,0 +1,116 @@
+// Monkey play in CTest: seeded runs of random inputs on the real game with its rules checked
+// after every input, and a game with a planted fault, which the monkey must catch and hand
+// back as a script that reproduces it. Longer runs: the program escape_monkey.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/headless_host.h"
+#include "tests/monkey/monkey.h"
+
+namespace escape {
+std::shared_ptr<LevelEngine> makeLevel(int level, MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
+
+namespace monkey {
+namespace {
+
+constexpr int kInputs = 3000;
+
+// A directory of the test's own, gone afterwards.
+class MonkeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / ("escape-monkey-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    std::filesystem::remove(dir_.parent_path(), ec);
+  }
+  MonkeyOptions options(uint64_t seed) const {
+    MonkeyOptions o;
+    o.seed = seed;
+    o.inputs = kInputs;
+    o.artDir = ESCAPE_ART_DIR;
+    o.road = ESCAPE_ROAD;
+    o.dataDir = dir_ / "data";
+    return o;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(MonkeyTest, SeededRunsKeepTheRulesOfTheGameAndGetEverywhere) {
+  Coverage all;
+  for (uint64_t seed : {1, 2, 3}) {
+    MonkeyOptions o = options(seed);
+    // A crash leaves the inputs that led to it behind, in the test's directory.
+    std::ofstream journal(dir_ / ("monkey-seed-" + std::to_string(seed) + ".esc"));
+    o.journal = &journal;
+    const MonkeyResult result = runMonkey(o);
+    ASSERT_FALSE(result.failure) << *result.failure << "\n\nThe inputs, as a script for the headless player:\n"
+                                 << result.script;
+    EXPECT_EQ(result.inputs, kInputs);
+    const Coverage& c = result.coverage;
+    all.screens.insert(c.screens.begin(), c.screens.end());
+    all.levelsPlayed.insert(c.levelsPlayed.begin(), c.levelsPlayed.end());
+    for (auto field : {&Coverage::newGames, &Coverage::continues, &Coverage::homes, &Coverage::finalPages,
+                       &Coverage::nextLevels, &Coverage::playAgains, &Coverage::quits, &Coverage::freshStarts}) {
+      all.*field += c.*field;
+    }
+  }
+  // Runs that never got somewhere checked nothing there.
+  SCOPED_TRACE(all.summary());
+  EXPECT_EQ(all.screens, (std::set<std::string>{"a1", "a2", "a3", "a4", "a5"}));
+  EXPECT_EQ(all.levelsPlayed, (std::set<int>{1, 2, 3}));
+  for (auto field : {&Coverage::newGames, &Coverage::continues, &Coverage::homes, &Coverage::finalPages,
+                     &Coverage::nextLevels, &Coverage::playAgains, &Coverage::quits, &Coverage::freshStarts}) {
+    EXPECT_GT(all.*field, 0);
+  }
+}
+
+TEST_F(MonkeyTest, CatchesAPlantedFaultAndItsScriptReproducesIt) {
+  // Level 1, when made, lands in the slot of level 2 as well.
+  MainClass::LevelFactory faulty = [](int n, MainClass& main, rt::Platform& platform, rt::ClipRef clip) {
+    auto level = makeLevel(n, main, platform, clip);
+    if (n == 1) main.Obj2 = level;
+    return level;
+  };
+  MonkeyOptions o = options(5);
+  o.levelFactory = faulty;
+  const MonkeyResult result = runMonkey(o);
+  ASSERT_TRUE(result.failure) << result.coverage.summary();
+  EXPECT_NE(result.failure->find("seed 5,"), std::string::npos) << *result.failure;
+  EXPECT_NE(result.failure->find("more than one level slot is set: Obj1, Obj2"), std::string::npos) << *result.failure;
+
+  // The script, played on a fresh start of the same game, runs every input and fails on its
+  // last line, which checks the broken rule.
+  app::Options replay;
+  replay.artDir = o.artDir;
+  replay.dataDir = dir_ / "replay";
+  replay.headless = true;
+  replay.levelFactory = faulty;
+  std::string error;
+  auto session = app::Session::create(replay, error);
+  ASSERT_TRUE(session) << error;
+  app::HeadlessHost host(std::move(session), replay);
+  std::ostringstream out;
+  rt::script::Player player(host, out, rt::script::Options{true});
+  const rt::script::Parsed script = rt::script::parse(result.script, "monkey.esc");
+  ASSERT_TRUE(script.error.empty()) << script.error;
+  EXPECT_EQ(player.run(script, "monkey.esc"), 1);
+  EXPECT_EQ(script.commands.back().text, "expect flag Obj2 null");
+  EXPECT_EQ(out.str(), "monkey.esc:" + std::to_string(script.commands.back().line) +
+                           ": expect flag Obj2 null: found \"Level1\"\n");
+  host.session().game()->Obj2.reset();
+}
+
+}  // namespace
+}  // namespace monkey
+}  // namespace escape

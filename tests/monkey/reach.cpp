@@ -1,0 +1,52 @@
+#include "tests/monkey/reach.h"
+
+namespace escape::monkey {
+namespace {
+
+void collect(const rt::ClipRef& clip, std::vector<rt::ClipRef>& out) {
+  if (!clip.visible()) return;
+  if (clip.mouseEnabled() && (clip.tapCount() > 0 || clip.handCursor())) out.push_back(clip);
+  if (!clip.mouseChildren()) return;
+  for (const rt::ClipRef& child : clip.children()) collect(child, out);
+}
+
+bool within(const rt::ClipRef& clip, const rt::ClipRef& ancestor) {
+  for (rt::ClipRef c = clip; c; c = c.parent()) {
+    if (c == ancestor) return true;
+  }
+  return false;
+}
+
+rt::Point centre(const rt::ClipRef& clip) {
+  const rt::Point at = clip.stagePosition();
+  return {at.x + clip.width() / 2, at.y + clip.height() / 2};
+}
+
+}  // namespace
+
+std::vector<rt::ClipRef> interactiveClips(const rt::Stage& stage) {
+  std::vector<rt::ClipRef> out;
+  rt::ClipRef root = stage.root();
+  if (!root.mouseChildren()) return out;  // the input lock
+  for (const rt::ClipRef& child : root.children()) collect(child, out);
+  return out;
+}
+
+std::optional<rt::Point> reachablePoint(const rt::Stage& stage, const rt::ClipRef& clip) {
+  std::vector<rt::ClipRef> areas;
+  if (clip.width() > 0 && clip.height() > 0) {
+    areas.push_back(clip);
+  } else {
+    for (const rt::ClipRef& child : clip.children()) {
+      if (child.visible() && child.width() > 0 && child.height() > 0) areas.push_back(child);
+    }
+  }
+  for (const rt::ClipRef& area : areas) {
+    const rt::Point p = centre(area);
+    if (p.x < 0 || p.y < 0 || p.x >= stage.width() || p.y >= stage.height()) continue;
+    if (within(stage.hitTest(p), clip)) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace escape::monkey

@@ -1,0 +1,48 @@
+#include "tests/monkey/road.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace escape::monkey {
+
+std::optional<Road> Road::load(const std::filesystem::path& script, std::string& error) {
+  std::ifstream in(script);
+  if (!in) {
+    error = script.string() + ": cannot read the road";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  rt::script::Parsed parsed = rt::script::parse(text.str(), script.string());
+  if (!parsed.error.empty()) {
+    error = parsed.error;
+    return std::nullopt;
+  }
+  Road road;
+  for (rt::script::Command& c : parsed.commands) {
+    if (c.verb != "expect" && c.verb != "echo" && c.verb != "dump" && c.verb != "trace") road.steps_.push_back(std::move(c));
+  }
+  if (road.steps_.empty()) {
+    error = script.string() + ": the road has no inputs";
+    return std::nullopt;
+  }
+  return road;
+}
+
+std::optional<size_t> Road::entry(const std::string& place) const {
+  static const std::pair<const char*, const char*> kEntries[] = {
+      {"a2", "tap play_btn"},
+      {"a3", "tap next_btns"},
+      {"a4", "tap L1"},
+      {"StartPage", "tap StartGameMc/MainGameMc1/play_btn"},
+  };
+  for (const auto& [at, line] : kEntries) {
+    if (place != at) continue;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+      if (steps_[i].text == line) return i;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace escape::monkey
