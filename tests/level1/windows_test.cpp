@@ -4,11 +4,7 @@
 namespace escape::testing {
 namespace {
 
-class WindowTest : public Level1Test {
- protected:
-  void openWindow(int item) { play("press " + panelItem(item) + "\nframes 2"); }
-  void closeWindow() { play("tap " + at("CloseBtn") + "\nframes 1"); }
-};
+using WindowTest = Level1Test;
 
 TEST_F(WindowTest, Window3TapSetsItsFlagAtOnceThenTakesItem10AndLetsItem11GoOnceBoth12And17AreTaken) {
   give({10, 11});

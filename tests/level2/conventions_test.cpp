@@ -41,25 +41,25 @@ const Lock kLocks[] = {
 class LockGateTest : public Level2Test, public ::testing::WithParamInterface<Lock> {
  protected:
   void enterAnswer(const Lock& l) {
-    play("tap " + S(l.room, l.hotspot, "clickmc"));
-    for (int c : l.presses) play("tap " + S(l.room, l.hotspot, "c" + std::to_string(c)));
+    play("tap " + steps(l.room, l.hotspot, "clickmc"));
+    for (int c : l.presses) play("tap " + steps(l.room, l.hotspot, "c" + std::to_string(c)));
   }
 };
 
 TEST_P(LockGateTest, TheAnswerSolvesOnlyWithEveryClueGateSet) {
   const Lock& l = GetParam();
-  enter(l.room);
+  enterRoom(l.room);
   open(l.room, l.hotspot);
   for (int missing : l.gates) {
     for (int g : l.gates) level()->HIT_ARR[g] = g == missing ? 0 : 1;
     enterAnswer(l);
-    play("wait 400\nexpect level HIT_ARR[" + std::to_string(l.solveFlag) + "] 0\nexpect " + S(l.room, l.hotspot) +
+    play("wait 400\nexpect level HIT_ARR[" + std::to_string(l.solveFlag) + "] 0\nexpect " + steps(l.room, l.hotspot) +
          " label \"a2\"");
     down();  // back to the opener; the next entry starts afresh
   }
   for (int g : l.gates) level()->HIT_ARR[g] = 1;
   enterAnswer(l);
-  play("until " + S(l.room, l.hotspot) + " label \"" + l.rest + "\" within 2000\nexpect level HIT_ARR[" +
+  play("until " + steps(l.room, l.hotspot) + " label \"" + l.rest + "\" within 2000\nexpect level HIT_ARR[" +
        std::to_string(l.solveFlag) + "] 1\nexpect input unlocked");
 }
 
@@ -70,14 +70,14 @@ using CloseUpTest = Level2Test;
 
 TEST_F(CloseUpTest, Window3RunsTwoTapStepsAroundTheDropOfItem20AndResumesWhereItWasLeft) {
   give({20, 15});
-  const std::string c = In(3);
-  play("press " + Md(15) + "\nframes 2\nexpect " + c + " label \"a1\"\ntap " + c + "/clickmc\nexpect level HIT_ARR[29] 1\n"
-       "until " + c + " label \"a3\" within 1000\nexpect input unlocked\ntap " + L("CloseBtn") + "\npress " + Md(15) +
+  const std::string c = content(3);
+  play("press " + panelItem(15) + "\nframes 2\nexpect " + c + " label \"a1\"\ntap " + c + "/clickmc\nexpect level HIT_ARR[29] 1\n"
+       "until " + c + " label \"a3\" within 1000\nexpect input unlocked\ntap " + at("CloseBtn") + "\npress " + panelItem(15) +
        "\nframes 2\nexpect " + c + " label \"a3\"\nexpect " + c + "/hitMc hand 1");
   use(20, c);
   play("until " + c + " label \"a5\" within 1000\nexpect level HIT_ARR[30] 1\nexpect " + c + "/clickmc hand 1\ntap " + c +
-       "/clickmc\nexpect level HIT_ARR[31] 1\nuntil " + c + " label \"a7\" within 1000\ntap " + L("CloseBtn") +
-       "\npress " + Md(15) + "\nframes 2\nexpect " + c + " label \"a7\"\nexpect input unlocked");
+       "/clickmc\nexpect level HIT_ARR[31] 1\nuntil " + c + " label \"a7\" within 1000\ntap " + at("CloseBtn") +
+       "\npress " + panelItem(15) + "\nframes 2\nexpect " + c + " label \"a7\"\nexpect input unlocked");
   EXPECT_TRUE(held(15)) << "a clue item stays until the lock that it feeds is solved";
 }
 
@@ -85,13 +85,13 @@ using ExitDoorTest = Level2Test;
 
 TEST_F(ExitDoorTest, DownBeforeM13sAutoExitLeavesTheDoorShutUntilTheNextRunOfTheRoomEntry) {
   give({37});
-  set({62, 63, 64});
-  enter(2);
+  setFlags({62, 63, 64});
+  enterRoom(2);
   open(2, 13);
-  for (int b : {2, 3, 8, 11}) play("tap " + S(2, 13, "c" + std::to_string(b)));
-  play("until " + S(2, 13) + " label \"a7\" within 1000");
+  for (int b : {2, 3, 8, 11}) play("tap " + steps(2, 13, "c" + std::to_string(b)));
+  play("until " + steps(2, 13) + " label \"a7\" within 1000");
   down();
-  play("wait 300\nframes 2\nexpect level HIT_ARR[66] 1\nexpect level HIT_ARR[67] 0\nexpect " + M(2, 14) +
+  play("wait 300\nframes 2\nexpect level HIT_ARR[66] 1\nexpect level HIT_ARR[67] 0\nexpect " + spot(2, 14) +
        " label \"a1\"\nexpect input unlocked");
   open(2, 5);
   down();

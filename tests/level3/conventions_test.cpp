@@ -10,15 +10,15 @@ class LeverTest : public Level3Test {
  protected:
   // Room 4 m2's tap step played to its rest state: the auto exit's delay starts.
   void pullLever() {
-    enter(4);
-    expect(hotspotAt(4, 5) + " hand 0\nlevel COMPLETE_ARR4[5] 1\n" + state(4, 5) + " label \"a1\"");
+    enterRoom(4);
+    expect(spot(4, 5) + " hand 0\nlevel COMPLETE_ARR4[5] 1\n" + state(4, 5) + " label \"a1\"");
     open(4, 2);
-    play("tap " + zoom(4, 2, "clickmc") + "\nuntil " + zoom(4, 2) + " label \"a3\" within 1000");
+    play("tap " + steps(4, 2, "clickmc") + "\nuntil " + steps(4, 2) + " label \"a3\" within 1000");
     expect("level HIT_ARR[10] 1\nlevel HIT_ARR[11] 0\ninput unlocked");
   }
   void expectM5Open() {
-    expect("level HIT_ARR[12] 1\nlevel COMPLETE_ARR4[5] 0\n" + hotspotAt(4, 5) + " hand 1\n" + state(4, 2) +
-           " label \"a2\"\n" + state(4, 5) + " label \"a2\"\n" + hotspotAt(4, 2) + " hand 0");
+    expect("level HIT_ARR[12] 1\nlevel COMPLETE_ARR4[5] 0\n" + spot(4, 5) + " hand 1\n" + state(4, 2) +
+           " label \"a2\"\n" + state(4, 5) + " label \"a2\"\n" + spot(4, 2) + " hand 0");
   }
 };
 
@@ -27,10 +27,10 @@ TEST_F(LeverTest, TheZoomViewClosesItself300MsAfterTheRestAndTheRoomViewThenUnlo
   play("wait 290");
   expect("level GME_TOPCOUNT 2\nlevel HIT_ARR[12] 0");
   play("wait 10\nframes 2");
-  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 0\ninput unlocked\n" + in3("LeftBtn") + " visible 1");
+  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 0\ninput unlocked\n" + at("LeftBtn") + " visible 1");
   expectM5Open();
   open(4, 5);
-  play("tap " + zoom(4, 5, "clickmc") + "\nuntil " + zoom(4, 5) + " label \"a3\" within 1000");
+  play("tap " + steps(4, 5, "clickmc") + "\nuntil " + steps(4, 5) + " label \"a3\" within 1000");
   EXPECT_EQ(flag(13), 1);
 }
 
@@ -40,16 +40,16 @@ TEST_F(LeverTest, DownWithinTheDelayUnlocksM5AtOnceAndTheDelayThenOnlySetsItsOnc
   expectM5Open();
   open(4, 5);
   play("wait 300");
-  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 5\n" + hotspotAt(4, 5) + " label \"a2\"");
+  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 5\n" + spot(4, 5) + " label \"a2\"");
 }
 
 TEST_F(LeverTest, M5sRoomStateFollowsTheLeversStepNotItsOwn) {
-  set({13});
-  enter(4);
+  setFlags({13});
+  enterRoom(4);
   expect(state(4, 5) + " label \"a1\"");
-  set({10});
-  enter(3);
-  enter(4);
+  setFlags({10});
+  enterRoom(3);
+  enterRoom(4);
   expect(state(4, 5) + " label \"a2\"");
 }
 
@@ -66,18 +66,18 @@ class ClueHotspotTest : public Level3Test, public ::testing::WithParamInterface<
 
 TEST_P(ClueHotspotTest, StaysOpenOnItsRestStateUntilThePuzzleItFeedsIsSolved) {
   const ClueHotspot& c = GetParam();
-  for (int f : c.before) set({f});
-  set({c.gate});
-  enter(c.room);
-  expect(hotspotAt(c.room, c.hotspot) + " hand 1\n" + state(c.room, c.hotspot) + " label \"a2\"");
+  for (int f : c.before) setFlags({f});
+  setFlags({c.gate});
+  enterRoom(c.room);
+  expect(spot(c.room, c.hotspot) + " hand 1\n" + state(c.room, c.hotspot) + " label \"a2\"");
   open(c.room, c.hotspot);
-  expect(zoom(c.room, c.hotspot) + " label \"a3\"\ninput unlocked");
+  expect(steps(c.room, c.hotspot) + " label \"a3\"\ninput unlocked");
   down();
-  expect(hotspotAt(c.room, c.hotspot) + " hand 1");
-  set({c.solve});
-  enter(c.room == 1 ? 2 : c.room - 1);
-  enter(c.room);
-  expect(hotspotAt(c.room, c.hotspot) + " hand 0\nlevel COMPLETE_ARR" + std::to_string(c.room) + "[" +
+  expect(spot(c.room, c.hotspot) + " hand 1");
+  setFlags({c.solve});
+  enterRoom(c.room == 1 ? 2 : c.room - 1);
+  enterRoom(c.room);
+  expect(spot(c.room, c.hotspot) + " hand 0\nlevel COMPLETE_ARR" + std::to_string(c.room) + "[" +
          std::to_string(c.hotspot) + "] 1");
 }
 

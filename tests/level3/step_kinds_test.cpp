@@ -13,17 +13,17 @@ class DoubleUseTest : public Level3Test {
  protected:
   void SetUp() override {
     Level3Test::SetUp();
-    hold(3);  // another item, to select in between
+    give({3});  // another item, to select in between
   }
   void openPedestal() {
-    enter(3);
+    enterRoom(3);
     open(3, 1);
-    expect(zoom(3, 1) + " label \"a1\"\n" + zoom(3, 1, "hitMc") + " hand 1");
+    expect(steps(3, 1) + " label \"a1\"\n" + steps(3, 1, "hitMc") + " hand 1");
   }
   void marks(int s1, int s2) {
-    expect(zoom(3, 1, "s1") + " frame " + std::to_string(s1) + "\n" + zoom(3, 1, "s2") + " frame " + std::to_string(s2));
+    expect(steps(3, 1, "s1") + " frame " + std::to_string(s1) + "\n" + steps(3, 1, "s2") + " frame " + std::to_string(s2));
   }
-  void useOnPedestal() { use(16, zoom(3, 1)); }
+  void useOnPedestal() { use(16, steps(3, 1)); }
 };
 
 TEST_F(DoubleUseTest, WithBothPiecesTheFirstUseLeavesOneUnselectedAndOnlyASecondSelectionCompletesIt) {
@@ -31,23 +31,23 @@ TEST_F(DoubleUseTest, WithBothPiecesTheFirstUseLeavesOneUnselectedAndOnlyASecond
   openPedestal();
   marks(1, 1);
   // Nothing selected, then another item selected: nothing is used.
-  play("tap " + zoom(3, 1, "hitMc"));
-  use(3, zoom(3, 1));
+  play("tap " + steps(3, 1, "hitMc"));
+  use(3, steps(3, 1));
   marks(1, 1);
   EXPECT_EQ(flag(49), 0);
   useOnPedestal();
   marks(2, 1);
-  expect("level HIT_ARR[49] 1\nlevel HITCOUNT 1\n" + md(16) + "/stxt text \"1\"\n" + md(16) + " frame 1\n" +
-         zoom(3, 1) + " label \"a1\"");
+  expect("level HIT_ARR[49] 1\nlevel HITCOUNT 1\n" + panelItem(16) + "/stxt text \"1\"\n" + panelItem(16) + " frame 1\n" +
+         steps(3, 1) + " label \"a1\"");
   EXPECT_TRUE(held(16));
   // The same tap again, without selecting the piece anew, uses nothing.
-  play("tap " + zoom(3, 1, "hitMc"));
+  play("tap " + steps(3, 1, "hitMc"));
   expect("level HIT_ARR[50] 0\nlevel HITCOUNT 1");
   useOnPedestal();
   EXPECT_FALSE(held(16));
-  expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1\nlevel HITCOUNT 0\ninput locked\n" + zoom(3, 1) + " label \"a2\"");
-  play("until " + zoom(3, 1) + " label \"a3\" within 1000");
-  expect("input unlocked\n" + zoom(3, 1, "obj19_0") + " hand 1");
+  expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1\nlevel HITCOUNT 0\ninput locked\n" + steps(3, 1) + " label \"a2\"");
+  play("until " + steps(3, 1) + " label \"a3\" within 1000");
+  expect("input unlocked\n" + steps(3, 1, "obj19_0") + " hand 1");
   down();
   expect(state(3, 1) + " label \"a2\"\n" + state(3, 1, "obj19_0") + " visible 1");
 }
@@ -58,7 +58,7 @@ TEST_F(DoubleUseTest, OnePieceUsedFirstLeavesThePanelAndTheMarkStaysFilledUntilT
   useOnPedestal();
   EXPECT_FALSE(held(16));
   marks(2, 1);
-  expect("level HIT_ARR[49] 1\nlevel HIT_ARR[51] 0\n" + zoom(3, 1) + " label \"a1\"\ninput unlocked");
+  expect("level HIT_ARR[49] 1\nlevel HIT_ARR[51] 0\n" + steps(3, 1) + " label \"a1\"\ninput unlocked");
   // Leaving and coming back redraws the marks from the use flags.
   down();
   expect(state(3, 1) + " label \"a1\"");
@@ -68,15 +68,15 @@ TEST_F(DoubleUseTest, OnePieceUsedFirstLeavesThePanelAndTheMarkStaysFilledUntilT
   holdPieces({1, 2}, 1);
   useOnPedestal();
   EXPECT_FALSE(held(16));
-  play("until " + zoom(3, 1) + " label \"a3\" within 1000");
+  play("until " + steps(3, 1) + " label \"a3\" within 1000");
   expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1");
 }
 
 TEST_F(DoubleUseTest, ADoneDoubleUseOpensOnItsRestAndItsMarksNeverShowAgain) {
-  set({49, 50, 51});
-  enter(3);
+  setFlags({49, 50, 51});
+  enterRoom(3);
   open(3, 1);
-  expect(zoom(3, 1) + " label \"a3\"\n" + zoom(3, 1, "s1") + " exists 0\n" + zoom(3, 1, "obj19_0") + " hand 1");
+  expect(steps(3, 1) + " label \"a3\"\n" + steps(3, 1, "s1") + " exists 0\n" + steps(3, 1, "obj19_0") + " hand 1");
 }
 
 // ---- window 3, the chain window: 15 {21}, 13 {22}, item 3 {23}, a7 retirement, 18 {24},
@@ -86,8 +86,8 @@ class ChainWindowTest : public Level3Test {
  protected:
   // Window 3 opened with its first four steps done: it waits on its pick-up step.
   void openOnPickUpStep() {
-    set({21, 22, 23, 24, 26});
-    holdAll({17, 11});
+    setFlags({21, 22, 23, 24, 26});
+    give({17, 11});
     openWindow(11);
     expect(content(3) + " label \"a9\"\n" + content(3, "obj16_1") + " hand 1\ninput unlocked");
   }
@@ -95,8 +95,8 @@ class ChainWindowTest : public Level3Test {
 };
 
 TEST_F(ChainWindowTest, OpenedHalfwayItResumesOnTheFirstStepNotDone) {
-  set({21, 22});
-  holdAll({3, 11});
+  setFlags({21, 22});
+  give({3, 11});
   openWindow(11);
   expect(content(3) + " label \"a5\"\n" + content(3, "hitMc") + " hand 1\nlevel HIT_ID 3");
 }
@@ -108,7 +108,7 @@ TEST_F(ChainWindowTest, TakingPiece1MovesTheWindowOnOnlyWhenItsFlightHasLanded) 
   play("wait 400");
   expect(content(3) + " label \"a9\"");
   play("wait 200");
-  expect(content(3) + " label \"a10\"\ninput unlocked\n" + content(3, "hitMc") + " hand 1\n" + md(16) +
+  expect(content(3) + " label \"a10\"\ninput unlocked\n" + content(3, "hitMc") + " hand 1\n" + panelItem(16) +
          "/stxt text \"1\"\nlevel HIT_ID 17");
   EXPECT_TRUE(held(11));
   // Item 17 dropped on a10: its removal lays the panel out while a10 still shows, which runs
@@ -142,23 +142,23 @@ class SecondPieceTest : public ChainWindowTest, public ::testing::WithParamInter
 
 TEST_P(SecondPieceTest, TakingPiece2LetsItem11GoAtOnceAndTheWindowRestsUnchanged) {
   const SecondPiece& c = GetParam();
-  set({21, 22, 23, 24, 25, 26});
+  setFlags({21, 22, 23, 24, 25, 26});
   level()->OBJECTTAKE_ARR[16][1] = 1;
   if (c.piece1Held) {
     holdPieces({1}, 1);
   } else {
-    set({49});
+    setFlags({49});
   }
-  hold(11);
+  give({11});
   openWindow(11);
   expect(content(3) + " label \"a12\"\n" + content(3, "obj16_2") + " hand 1");
   takePiece(2);
   EXPECT_FALSE(held(11));
   EXPECT_TRUE(held(16));
   expect(content(3) + " label \"a12\"\n" + content(3, "obj16_2") + " visible 0\nlevel OBJECTTAKE_ARR[16][2] 1\n" +
-         in3("InWind") + " label \"a3\"\ninput " + (c.flies ? "locked" : "unlocked"));
+         at("InWind") + " label \"a3\"\ninput " + (c.flies ? "locked" : "unlocked"));
   play("wait 600");
-  expect(md(16) + "/stxt text \"" + c.count + "\"\ninput unlocked\n" + content(3) + " label \"a12\"");
+  expect(panelItem(16) + "/stxt text \"" + c.count + "\"\ninput unlocked\n" + content(3) + " label \"a12\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Piece1, SecondPieceTest,
@@ -189,21 +189,21 @@ class Item3Test : public Level3Test, public ::testing::WithParamInterface<Place>
   void useAt(Place p) {
     switch (p) {
       case Place::Room4M4:
-        set({3});
-        enter(4);
+        setFlags({3});
+        enterRoom(4);
         open(4, 4);
-        use(3, zoom(4, 4));
-        play("until " + zoom(4, 4) + " label \"a5\" within 1000");
+        use(3, steps(4, 4));
+        play("until " + steps(4, 4) + " label \"a5\" within 1000");
         break;
       case Place::Window2:
-        hold(12);
+        give({12});
         openWindow(12);
         use(3, content(2));
         play("until " + content(2) + " label \"a3\" within 1000");
         break;
       case Place::Window3:
-        set({21, 22});
-        hold(11);
+        setFlags({21, 22});
+        give({11});
         openWindow(11);
         use(3, content(3));
         play("until " + content(3) + " label \"a7\" within 1000");
@@ -214,9 +214,9 @@ class Item3Test : public Level3Test, public ::testing::WithParamInterface<Place>
 
 TEST_P(Item3Test, TheThirdUseRetiresItWhereverItComesAndAnEarlierUseShowsItAgainSelected) {
   const Place third = GetParam();
-  hold(3);
+  give({3});
   for (Place p : {Place::Room4M4, Place::Window2, Place::Window3}) {
-    if (p != third) set({useOf(p).flag});
+    if (p != third) setFlags({useOf(p).flag});
   }
   useAt(third);
   const Use u = useOf(third);
@@ -230,19 +230,19 @@ INSTANTIATE_TEST_SUITE_P(ThirdUse, Item3Test, ::testing::Values(Place::Room4M4, 
                          [](const auto& info) { return std::string(name(info.param)); });
 
 TEST_F(Item3Test, AnEarlierUseShowsItAgainSelectedAndWindow3RetiresItAtEveryWaitOnA7) {
-  hold(3);
+  give({3});
   useAt(Place::Window3);
-  expect(md(3) + " visible 1\n" + md(3) + " frame 2\nlevel HIT_ARR[26] 0\n" + content(3, "hitMc") + " hand 1");
+  expect(panelItem(3) + " visible 1\n" + panelItem(3) + " frame 2\nlevel HIT_ARR[26] 0\n" + content(3, "hitMc") + " hand 1");
   EXPECT_TRUE(held(3));
   // The other two uses done meanwhile: the next wait on a7 retires item 3 there, once.
   closeWindow();
-  set({4, 17});
+  setFlags({4, 17});
   openWindow(11);
   expect(content(3) + " label \"a7\"\nlevel HIT_ARR[26] 1");
   EXPECT_FALSE(held(3));
   // Once item 18 is in, the chain passes a7 without waiting and retires nothing.
   level()->HIT_ARR[26] = 0;
-  set({24});
+  setFlags({24});
   closeWindow();
   openWindow(11);
   expect(content(3) + " label \"a9\"\nlevel HIT_ARR[26] 0");

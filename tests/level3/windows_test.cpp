@@ -15,13 +15,13 @@ class TapWindowTest : public Level3Test, public ::testing::WithParamInterface<Ta
 
 TEST_P(TapWindowTest, TheTapSetsItsFlagThroughTheAnimationLabelAndTheWindowCannotBeClosedUntilTheRest) {
   const TapWindow& w = GetParam();
-  hold(w.item);
+  give({w.item});
   openWindow(w.item);
   expect(content(w.window) + " label \"a1\"\n" + content(w.window, "clickmc") + " hand 1\ninput unlocked");
   play("tap " + content(w.window, "clickmc"));
   expect("level HIT_ARR[" + std::to_string(w.flag) + "] 1\ninput locked\n" + content(w.window) + " label \"a2\"");
   closeWindow();
-  expect(in3("InWind") + " label \"a" + std::to_string(w.window) + "\"");
+  expect(at("InWind") + " label \"a" + std::to_string(w.window) + "\"");
   play("until " + content(w.window) + " label \"a3\" within 1000");
   expect("input unlocked");
   if (w.reward == 0) {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, TapWindowTest,
 using ClueWindowTest = Level3Test;
 
 TEST_F(ClueWindowTest, Window8BeforeWindow7WaitsForItem31AndShowsItsClueOnlyAfterIt) {
-  holdAll({30, 26, 28});
+  give({30, 26, 28});
   openWindow(28);
   expect(content(8) + " label \"a1\"\n" + content(8, "hitMc") + " hand 1");
   use(30, content(8));

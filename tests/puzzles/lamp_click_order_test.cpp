@@ -14,15 +14,15 @@ class LampClickOrderTest : public Level3Test {
  protected:
   void SetUp() override {
     Level3Test::SetUp();
-    hold(22);
-    enter(4);
+    give({22});
+    enterRoom(4);
   }
   void openPanel() {
     open(4, 6);
-    play("tap " + zoom(4, 6, "clickmc"));
-    expect(zoom(4, 6) + " label \"a2\"\ninput unlocked\nlevel DOWN_CLIP null");
+    play("tap " + steps(4, 6, "clickmc"));
+    expect(steps(4, 6) + " label \"a2\"\ninput unlocked\nlevel DOWN_CLIP null");
   }
-  static std::string key(int k) { return zoom(4, 6, "c" + std::to_string(k)); }
+  static std::string key(int k) { return steps(4, 6, "c" + std::to_string(k)); }
   // Each press and the 300 ms that it holds input.
   void press(const std::vector<int>& keys) {
     for (int k : keys) play("tap " + key(k) + "\nwait 300");
@@ -32,7 +32,7 @@ class LampClickOrderTest : public Level3Test {
   int lit() {
     int n = 0;
     for (int k = 0; k < 5; ++k) {
-      if (session().runtime().stage.find(zoom(4, 6, kLamps[k])).frame() != 2) continue;
+      if (session().runtime().stage.find(steps(4, 6, kLamps[k])).frame() != 2) continue;
       if (n != k) ADD_FAILURE() << kLamps[k] << " is lit after an unlit lamp";
       n = k + 1;
     }
@@ -58,7 +58,7 @@ class LampAttemptTest : public LampClickOrderTest, public ::testing::WithParamIn
 
 TEST_P(LampAttemptTest, LampsLightAtTheEndOfTheirStretchAndAWrongPressStartsTheOrderOver300MsLater) {
   const Attempt& a = GetParam();
-  if (a.gate) set({34});
+  if (a.gate) setFlags({34});
   openPanel();
   std::vector<int> keys = order(0, a.rightPresses);
   keys.insert(keys.end(), a.more.begin(), a.more.end());
@@ -84,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Attempt>& info) { return std::string(info.param.what); });
 
 TEST_F(LampClickOrderTest, APressHoldsInputFor300MsSoNoKeyNoDownAndNoPanelPressComeInBetween) {
-  set({34});
+  setFlags({34});
   openPanel();
-  play("tap " + key(1) + "\nwait 299\ntap " + key(4) + "\ntap " + in3("DownBtn") + "\npress " + md(22));
+  play("tap " + key(1) + "\nwait 299\ntap " + key(4) + "\ntap " + at("DownBtn") + "\npress " + panelItem(22));
   expectCounts(1, 1);
-  expect("level GME_TOPCOUNT 6\n" + md(22) + " frame 1\n" + key(1) + " glow 1\n" + key(4) + " glow 0");
+  expect("level GME_TOPCOUNT 6\n" + panelItem(22) + " frame 1\n" + key(1) + " glow 1\n" + key(4) + " glow 0");
   play("wait 1\ntap " + key(4));
   expectCounts(2, 2);
 }
@@ -98,8 +98,8 @@ TEST_F(LampClickOrderTest, AGateSetOverThePanelByWindow4CountsFromThePressAfterT
   press({1, 4});
   expectCounts(0, 0);
   // Window 4 over the panel: its tap sets the gate.
-  play("press " + md(22) + "\nframes 2\ntap " + content(4, "clickmc") + "\nuntil " + content(4) +
-       " label \"a3\" within 1000\ntap " + in3("CloseBtn"));
+  play("press " + panelItem(22) + "\nframes 2\ntap " + content(4, "clickmc") + "\nuntil " + content(4) +
+       " label \"a3\" within 1000\ntap " + at("CloseBtn"));
   EXPECT_EQ(flag(34), 1);
   press(order(0, 7));
   EXPECT_EQ(lit(), 1);
@@ -107,27 +107,27 @@ TEST_F(LampClickOrderTest, AGateSetOverThePanelByWindow4CountsFromThePressAfterT
 }
 
 TEST_F(LampClickOrderTest, The28thRightPressLightsFifthTakesItem22AndPlaysOn300MsLater) {
-  set({34});
+  setFlags({34});
   openPanel();
   press(order(0, 27));
   EXPECT_EQ(lit(), 4);
   play("tap " + key(kOrder.back()));
   EXPECT_EQ(lit(), 5);
   EXPECT_FALSE(held(22));
-  expect("level HIT_ARR[35] 1\ninput locked\n" + key(1) + " hand 0\n" + zoom(4, 6) + " label \"a2\"");
+  expect("level HIT_ARR[35] 1\ninput locked\n" + key(1) + " hand 0\n" + steps(4, 6) + " label \"a2\"");
   play("wait 299");
-  expect(zoom(4, 6) + " label \"a2\"");
+  expect(steps(4, 6) + " label \"a2\"");
   play("wait 1");
-  expect(zoom(4, 6) + " label \"a3\"\ninput locked");
-  play("until " + zoom(4, 6) + " label \"a4\" within 1000");
-  expect("input unlocked\n" + zoom(4, 6, "obj25_0") + " hand 1");
+  expect(steps(4, 6) + " label \"a3\"\ninput locked");
+  play("until " + steps(4, 6) + " label \"a4\" within 1000");
+  expect("input unlocked\n" + steps(4, 6, "obj25_0") + " hand 1");
   down();
   open(4, 6);
-  expect(zoom(4, 6) + " label \"a4\"");
+  expect(steps(4, 6) + " label \"a4\"");
 }
 
 TEST_F(LampClickOrderTest, LeavingWithLampsLitLosesTheAttemptAndTheNextVisitStartsFromNone) {
-  set({34});
+  setFlags({34});
   openPanel();
   press(order(0, 10));
   EXPECT_EQ(lit(), 2);
@@ -144,13 +144,13 @@ enum class Leave { ZoomView, Level };
 class LampLeftBehindTest : public LampClickOrderTest, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(LampLeftBehindTest, TheEndOfAPressAndTheResetActOnNothingThatIsGone) {
-  set({34});
+  setFlags({34});
   openPanel();
   play("tap " + key(2));  // wrong: its end and the reset are both due in 300 ms
   if (GetParam() == Leave::ZoomView) {
     level()->DownBtn_fun();
     play("wait 400\nframes 2");
-    expect("level GME_TOPCOUNT 0\ninput unlocked\n" + hotspotAt(4, 6) + " label \"a1\"");
+    expect("level GME_TOPCOUNT 0\ninput unlocked\n" + spot(4, 6) + " label \"a1\"");
     openPanel();
     expectCounts(0, 0);
   } else {

@@ -11,14 +11,14 @@ class LitClickOrderTest : public Level2Test {
   void SetUp() override {
     Level2Test::SetUp();
     give({37});
-    set({63, 64});
-    enter(2);
+    setFlags({63, 64});
+    enterRoom(2);
   }
   void openButtons() {
     open(2, 13);
-    play("expect " + S(2, 13) + " label \"a5\"\nexpect input unlocked");
+    play("expect " + steps(2, 13) + " label \"a5\"\nexpect input unlocked");
   }
-  static std::string c(int k) { return S(2, 13, "c" + std::to_string(k)); }
+  static std::string c(int k) { return steps(2, 13, "c" + std::to_string(k)); }
   void press(std::initializer_list<int> buttons) {
     for (int b : buttons) play("tap " + c(b));
   }
@@ -46,7 +46,7 @@ TEST_F(LitClickOrderTest, BeforeTheClueGateEveryPressStartsOverSoNoButtonIsEverL
 }
 
 TEST_F(LitClickOrderTest, RightPressesStayLitAndAWrongOneDarkensThemAllAndStartsTheOrderOverAtOnce) {
-  set({62});
+  setFlags({62});
   openButtons();
   press({2, 3});
   EXPECT_EQ(lit(), (std::vector<int>{2, 3}));
@@ -64,19 +64,19 @@ TEST_F(LitClickOrderTest, RightPressesStayLitAndAWrongOneDarkensThemAllAndStarts
 }
 
 TEST_F(LitClickOrderTest, TheAnswerSolvesTakesItem37AndPlaysOnAfterTheSolveDelayIntoTheRestAndItsAutoExit) {
-  set({62});
+  setFlags({62});
   openButtons();
   press({5, 2, 3, 8, 11});  // a wrong first press costs nothing
   EXPECT_EQ(lit(), (std::vector<int>{2, 3, 8, 11}));
   EXPECT_FALSE(held(37));
   play("expect level HIT_ARR[65] 1\nexpect input locked\nexpect " + c(2) + " hand 0\nexpect level GAME_Arr []\nwait 299\n"
-       "expect " + S(2, 13) + " label \"a5\"\nwait 1\nexpect " + S(2, 13) + " playing 1\nuntil " + S(2, 13) +
+       "expect " + steps(2, 13) + " label \"a5\"\nwait 1\nexpect " + steps(2, 13) + " playing 1\nuntil " + steps(2, 13) +
        " label \"a7\" within 1000\nexpect input unlocked\nexpect level HIT_ARR[66] 0\nwait 300\n"
        "expect level HIT_ARR[66] 1\nexpect level GME_TOPCOUNT 0");
 }
 
 TEST_F(LitClickOrderTest, LeavingWithButtonsLitAndComingBackFindsThemDarkAndTheCountsAt0) {
-  set({62});
+  setFlags({62});
   openButtons();
   press({2, 3});
   down();
@@ -88,18 +88,18 @@ TEST_F(LitClickOrderTest, LeavingWithButtonsLitAndComingBackFindsThemDarkAndTheC
 }
 
 TEST_F(LitClickOrderTest, ASolvedOrderGoesStraightToItsRestAndArmsNoButton) {
-  set({62, 65, 66});
+  setFlags({62, 65, 66});
   open(2, 13);
-  play("expect " + S(2, 13) + " label \"a7\"\nexpect " + c(1) + " exists 0\nexpect input unlocked\nwait 400\n"
+  play("expect " + steps(2, 13) + " label \"a7\"\nexpect " + c(1) + " exists 0\nexpect input unlocked\nwait 400\n"
        "expect level GME_TOPCOUNT 13");
 }
 
 TEST_F(LitClickOrderTest, ASolveDelayLeftBehindEndsOnNothingThatIsGone) {
-  set({62});
+  setFlags({62});
   openButtons();
   press({2, 3, 8, 11});
   while (level()->GME_CLIP.alive()) level()->DownBtn_fun();
-  play("wait 400\nframes 2\nexpect " + M(2, 13) + " frame 1\nexpect level HIT_ARR[65] 1");
+  play("wait 400\nframes 2\nexpect " + spot(2, 13) + " frame 1\nexpect level HIT_ARR[65] 1");
   std::weak_ptr<LevelEngine> dropped = main().Obj2;
   level()->HOME_YES_FUN();
   play("wait 400\nframes 2\nexpect / label \"a4\"");

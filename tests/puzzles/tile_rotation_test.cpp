@@ -15,11 +15,11 @@ class TileRotationTest : public Level2Test {
  protected:
   void SetUp() override {
     Level2Test::SetUp();
-    set({69});
+    setFlags({69});
     open(1, 2);
-    play("tap " + S(1, 2, "clickmc") + "\nexpect " + S(1, 2) + " label \"a4\"");
+    play("tap " + steps(1, 2, "clickmc") + "\nexpect " + steps(1, 2) + " label \"a4\"");
   }
-  static std::string board(const std::string& child) { return S(1, 2, "puz/" + child); }
+  static std::string board(const std::string& child) { return steps(1, 2, "puz/" + child); }
   rt::ClipRef tile(int k) { return session().runtime().stage.find(board("m" + std::to_string(k))); }
   Faces faces() {
     Faces f{};
@@ -41,7 +41,7 @@ TEST_F(TileRotationTest, EveryEntryOfThePuzzleLabelDealsTheStartFacesAtTheTilesO
   rotate("r4");
   EXPECT_NE(faces(), kStart);
   down();
-  play("expect " + S(1, 2) + " label \"a1\"\ntap " + S(1, 2, "clickmc"));
+  play("expect " + steps(1, 2) + " label \"a1\"\ntap " + steps(1, 2, "clickmc"));
   EXPECT_EQ(faces(), kStart);
   EXPECT_EQ(places(), home);
   play("expect " + board("r4") + " hand 1\nexpect level Z_2_CLIP1_mclip null");
@@ -78,7 +78,7 @@ TEST_F(TileRotationTest, TheThreeTilesSlideForHalfASecondWithInputLockedAndAreHo
   EXPECT_LT(tile(3).x(), home[2].first);
   EXPECT_EQ(tile(4).x(), home[3].first);
   // Nothing reaches the puzzle, the Down button or the panel meanwhile.
-  play("tap " + board("r2") + "\ntap " + L("DownBtn") + "\nwait 249\nexpect input locked\nexpect " + S(1, 2) +
+  play("tap " + board("r2") + "\ntap " + at("DownBtn") + "\nwait 249\nexpect input locked\nexpect " + steps(1, 2) +
        " label \"a4\"");
   EXPECT_EQ(faces(), kStart);
   play("wait 1\nexpect input unlocked");
@@ -92,14 +92,14 @@ TEST_F(TileRotationTest, TheThreeTilesSlideForHalfASecondWithInputLockedAndAreHo
 TEST_F(TileRotationTest, TheShortestSequenceSolvesAtItsTenthTapAndPlaysOnAtOnce) {
   const char* sequence[] = {"r1", "r1", "r4", "r1", "r2", "r2", "r3", "r3", "r4"};
   for (const char* b : sequence) rotate(b);
-  play("expect level HIT_ARR[68] 0\nexpect " + S(1, 2) + " label \"a4\"\nexpect input unlocked");
+  play("expect level HIT_ARR[68] 0\nexpect " + steps(1, 2) + " label \"a4\"\nexpect input unlocked");
   // One r4 short of the goal 2 2 2 / 1 1 1 / 3 3 3.
   EXPECT_EQ(faces(), (Faces{2, 2, 1, 3, 1, 1, 2, 3, 3}));
   play("tap " + board("r4") + "\nwait 499\nexpect level HIT_ARR[68] 0\nwait 1");
   // The goal plays the step clip on at once: the board is gone with the puzzle label.
-  play("expect level HIT_ARR[68] 1\nexpect input locked\nexpect level DOWN_CLIP null\nexpect " + S(1, 2) + " label \"a5\"\n" +
-       "expect " + board("r1") + " exists 0\nuntil " + S(1, 2) + " label \"a6\" within 1000\nexpect input unlocked\nexpect " +
-       S(1, 2, "obj9_0") + " hand 1");
+  play("expect level HIT_ARR[68] 1\nexpect input locked\nexpect level DOWN_CLIP null\nexpect " + steps(1, 2) + " label \"a5\"\n" +
+       "expect " + board("r1") + " exists 0\nuntil " + steps(1, 2) + " label \"a6\" within 1000\nexpect input unlocked\nexpect " +
+       steps(1, 2, "obj9_0") + " hand 1");
 }
 
 // The rotation's slides and its snap-back end whatever the player did meanwhile (the exit
@@ -107,9 +107,9 @@ TEST_F(TileRotationTest, TheShortestSequenceSolvesAtItsTenthTapAndPlaysOnAtOnce)
 TEST_F(TileRotationTest, ARotationLeftBehindEndsOnNothingThatIsGone) {
   play("tap " + board("r1"));
   while (level()->GME_CLIP.alive()) level()->DownBtn_fun();
-  play("wait 600\nframes 2\nexpect input unlocked\nexpect " + M(1, 2) + " frame 1\nexpect level HIT_ARR[68] 0");
+  play("wait 600\nframes 2\nexpect input unlocked\nexpect " + spot(1, 2) + " frame 1\nexpect level HIT_ARR[68] 0");
   open(1, 2);
-  play("tap " + S(1, 2, "clickmc"));
+  play("tap " + steps(1, 2, "clickmc"));
   EXPECT_EQ(faces(), kStart);
   play("tap " + board("r2"));
   std::weak_ptr<LevelEngine> dropped = main().Obj2;

@@ -22,12 +22,12 @@ const Board kBoards[] = {
 class UngatedTileSwapTest : public Level3Test, public ::testing::WithParamInterface<Board> {
  protected:
   const Board& b() const { return GetParam(); }
-  std::string tile(int k) const { return zoom(b().room, b().hotspot, "m" + std::to_string(k)); }
+  std::string tile(int k) const { return steps(b().room, b().hotspot, "m" + std::to_string(k)); }
   void openBoard() {
-    enter(b().room);
+    enterRoom(b().room);
     open(b().room, b().hotspot);
-    play("tap " + zoom(b().room, b().hotspot, "clickmc"));
-    expect("level DOWN_CLIP \"" + zoom(b().room, b().hotspot) + "\"");
+    play("tap " + steps(b().room, b().hotspot, "clickmc"));
+    expect("level DOWN_CLIP \"" + steps(b().room, b().hotspot) + "\"");
   }
   std::vector<int> faces() {
     std::vector<int> f;
@@ -45,11 +45,11 @@ class UngatedTileSwapTest : public Level3Test, public ::testing::WithParamInterf
 };
 
 TEST_P(UngatedTileSwapTest, TheItemDropComesFirstAndThenTheBoardIsDealtFromTheStartFaces) {
-  hold(b().item);
+  give({b().item});
   openBoard();
-  expect(zoom(b().room, b().hotspot) + " label \"a2\"\n" + zoom(b().room, b().hotspot, "hitMc") + " hand 1");
-  use(b().item, zoom(b().room, b().hotspot));
-  play("until " + zoom(b().room, b().hotspot) + " label \"a4\" within 1000");
+  expect(steps(b().room, b().hotspot) + " label \"a2\"\n" + steps(b().room, b().hotspot, "hitMc") + " hand 1");
+  use(b().item, steps(b().room, b().hotspot));
+  play("until " + steps(b().room, b().hotspot) + " label \"a4\" within 1000");
   expect("input unlocked\nlevel HIT_ARR[" + std::to_string(b().dropFlag) + "] 1\n" + tile(1) + " hand 1");
   EXPECT_EQ(faces(), dealt());
   down();  // the inner zoom
@@ -58,7 +58,7 @@ TEST_P(UngatedTileSwapTest, TheItemDropComesFirstAndThenTheBoardIsDealtFromTheSt
 }
 
 TEST_P(UngatedTileSwapTest, APickOutsideTheFirstPicksPartnersIsDroppedAfter50Ms) {
-  set({b().dropFlag});
+  setFlags({b().dropFlag});
   openBoard();
   const auto [first, second] = b().notPartners;
   play("tap " + tile(first) + "\ntap " + tile(second));
@@ -69,33 +69,33 @@ TEST_P(UngatedTileSwapTest, APickOutsideTheFirstPicksPartnersIsDroppedAfter50Ms)
 }
 
 TEST_P(UngatedTileSwapTest, TheGoalFacesSolveAtOnceWithoutAnyGateAndTheAnimationLabelSetsTheSolveFlag) {
-  set({b().dropFlag});
+  setFlags({b().dropFlag});
   openBoard();
   for (size_t k = 0; k + 1 < b().solution.size(); ++k) swap(b().solution[k]);
   EXPECT_EQ(flag(b().solveFlag), 0);
   play("tap " + tile(b().solution.back().first) + "\ntap " + tile(b().solution.back().second) + "\nwait 399");
-  expect(zoom(b().room, b().hotspot) + " label \"a4\"");
+  expect(steps(b().room, b().hotspot) + " label \"a4\"");
   play("wait 1");
-  expect(zoom(b().room, b().hotspot) + " label \"a5\"\nlevel HIT_ARR[" + std::to_string(b().solveFlag) +
+  expect(steps(b().room, b().hotspot) + " label \"a5\"\nlevel HIT_ARR[" + std::to_string(b().solveFlag) +
          "] 1\nlevel DOWN_CLIP null\ninput locked");
-  play("until " + zoom(b().room, b().hotspot) + " label \"a6\" within 1000");
-  expect("input unlocked\n" + zoom(b().room, b().hotspot, "obj" + std::to_string(b().reward) + "_0") + " hand 1");
+  play("until " + steps(b().room, b().hotspot) + " label \"a6\" within 1000");
+  expect("input unlocked\n" + steps(b().room, b().hotspot, "obj" + std::to_string(b().reward) + "_0") + " hand 1");
 }
 
 TEST_P(UngatedTileSwapTest, DownReturnsToTheOpenerAndTheNextTapDealsAfreshWithoutAskingForTheItemAgain) {
-  set({b().dropFlag});
+  setFlags({b().dropFlag});
   openBoard();
   swap(b().solution.front());
   EXPECT_NE(faces(), dealt());
   down();
-  expect(zoom(b().room, b().hotspot) + " label \"a1\"\nlevel GME_TOPCOUNT " + std::to_string(b().hotspot));
-  play("tap " + zoom(b().room, b().hotspot, "clickmc"));
-  expect(zoom(b().room, b().hotspot) + " label \"a4\"");
+  expect(steps(b().room, b().hotspot) + " label \"a1\"\nlevel GME_TOPCOUNT " + std::to_string(b().hotspot));
+  play("tap " + steps(b().room, b().hotspot, "clickmc"));
+  expect(steps(b().room, b().hotspot) + " label \"a4\"");
   EXPECT_EQ(faces(), dealt());
 }
 
 TEST_P(UngatedTileSwapTest, SlidesThatEndAfterThePlayerHasLeftChangeNothing) {
-  set({b().dropFlag});
+  setFlags({b().dropFlag});
   openBoard();
   play("tap " + tile(b().solution.front().first) + "\ntap " + tile(b().solution.front().second));
   while (level()->GME_CLIP.alive()) level()->DownBtn_fun();

@@ -1,0 +1,88 @@
+#pragma once
+// One of the game's levels played headless from a new game in its room 1, with flags and items
+// seeded in the level object where the route to them would be long. Strict art mode is on
+// throughout; each helper plays what a player does, as script lines.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "tests/game/game_test.h"
+
+namespace escape::testing {
+
+template <int Level>
+class LevelTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    toRoom(Level);
+    play("frames 2");
+  }
+  void TearDown() override {
+    const auto faults = rt::Debug::takeArtFaults();
+    EXPECT_TRUE(faults.empty()) << "the game addressed art that is not there: " << faults.front();
+    GameTest::TearDown();
+  }
+
+  // Where things are, below the level clip: a child of it; hotspot m<i> of room j, its step clip
+  // m<i>_1 and its room-state clip m<i>_2 (or a child of these); close-up content in_<k> (or a
+  // child of it); panel item md<id>.
+  static std::string at(const std::string& rest) { return levelPath(Level) + "/" + rest; }
+  static std::string spot(int room, int i) { return at("Clip" + std::to_string(room) + "/m" + std::to_string(i)); }
+  static std::string steps(int room, int i, const std::string& child = "") { return below(room, i, "_1", child); }
+  static std::string state(int room, int i, const std::string& child = "") { return below(room, i, "_2", child); }
+  static std::string content(int window, const std::string& child = "") {
+    return at("InWind/in_" + std::to_string(window)) + (child.empty() ? "" : "/" + child);
+  }
+  static std::string panelItem(int item) { return at("PAN_MC/CONT_MC/md" + std::to_string(item)); }
+
+  // Items in the panel as if picked up, the last one given first in the panel.
+  void give(std::initializer_list<int> items) {
+    for (int id : items) {
+      level()->OBJECTTAKE_ARR[id][1] = 1;
+      level()->GAME_Arr.insert(level()->GAME_Arr.begin(), id);
+    }
+    level()->OBJ_ARRANGE_FUN();
+  }
+  void setFlags(std::initializer_list<int> flags) {
+    for (int f : flags) level()->HIT_ARR[f] = 1;
+  }
+  int flag(int f) { return level()->HIT_ARR.get(f); }
+  bool held(int item) { return level()->held(item); }
+
+  // Enters room j as its arrows do (its entry routine runs in the jump), and lets the room
+  // views run.
+  void enterRoom(int room) {
+    level()->levelClip().gotoAndStop("a" + std::to_string(room));
+    play("frames 2");
+  }
+  // Taps a hotspot and lets its step clip's first label run.
+  void open(int room, int i) { play("tap " + spot(room, i) + "\nframes 2"); }
+  void down() { play("tap " + at("DownBtn") + "\nframes 2"); }
+  void select(int item) { play("press " + panelItem(item)); }
+  void useOn(const std::string& clip) { play("tap " + clip + "/hitMc"); }
+  // Selects the item in the panel and taps the clip's hit zone with it.
+  void use(int item, const std::string& clip) { play("press " + panelItem(item) + "\ntap " + clip + "/hitMc"); }
+  // A press on a panel item opens its close-up window.
+  void openWindow(int item) { play("press " + panelItem(item) + "\nframes 2"); }
+  void closeWindow() { play("tap " + at("CloseBtn") + "\nframes 1"); }
+
+  // Expects each of the conditions, one a line.
+  void expect(const std::string& conditions) {
+    std::string lines;
+    size_t from = 0;
+    while (from <= conditions.size()) {
+      const size_t to = std::min(conditions.find('\n', from), conditions.size());
+      lines += "expect " + conditions.substr(from, to - from) + "\n";
+      from = to + 1;
+    }
+    play(lines);
+  }
+
+ private:
+  static std::string below(int room, int i, const char* suffix, const std::string& child) {
+    return spot(room, i) + "/m" + std::to_string(i) + suffix + (child.empty() ? "" : "/" + child);
+  }
+};
+
+}  // namespace escape::testing
