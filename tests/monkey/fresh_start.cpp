@@ -1,11 +1,11 @@
 #include "tests/monkey/fresh_start.h"
 
-#include <sstream>
+#include <algorithm>
 
-#include "app/headless_host.h"
 #include "engine/level_engine.h"
 #include "runtime/core/debug.h"
 #include "shell/main_class.h"
+#include "tests/monkey/headless_game.h"
 
 namespace escape::monkey {
 namespace {
@@ -18,11 +18,8 @@ bool displayOnly(const std::string& key) { return key == "ARROW_BTN_ARRAY" || ke
 std::optional<Violation> checkFreshStart(const app::Options& options, int level, const Record& saved,
                                          std::vector<std::string>& lines) {
   std::string error;
-  auto session = app::Session::create(options, error);
-  if (!session) return Violation{"the app did not start again on the saved games: " + error, {}};
-  app::HeadlessHost host(std::move(session), options);
-  std::ostringstream out;
-  rt::script::Player player(host, out, rt::script::Options{true});
+  auto game = HeadlessGame::start(options, error);
+  if (!game) return Violation{"the app did not start again on the saved games: " + error, {}};
   const std::string n = std::to_string(level), levelPath = "StartGameMc/MainGameMc" + n;
   lines = {"until / label a2 within 5000",
            "until ad interstitial hidden within 5000",
@@ -33,7 +30,7 @@ std::optional<Violation> checkFreshStart(const app::Options& options, int level,
            "expect " + levelPath + " label \"StartPage\"",
            "expect " + levelPath + "/loadbtn frame 1"};
   for (const std::string& line : lines) {
-    std::string failed = player.execute(rt::script::parse(line, "fresh start").commands.front());
+    std::string failed = game->line(line);
     if (auto faults = rt::Debug::takeArtFaults(); failed.empty() && !faults.empty()) {
       failed = "the game addressed art that is not there: " + faults.front();
     }
@@ -41,7 +38,7 @@ std::optional<Violation> checkFreshStart(const app::Options& options, int level,
       return Violation{"after a fresh start on the saved games, " + line + ": " + failed, line.starts_with("expect") ? line : ""};
     }
   }
-  rt::LocalStore& store = host.session().stores().store("path" + n);
+  rt::LocalStore& store = game->session().stores().store("path" + n);
   for (const auto& [key, value] : saved) {
     if (store.get(key) != value) {
       return Violation{"after a fresh start, the saved " + key + " reads back as " + store.get(key).dump() + " instead of " +
@@ -49,7 +46,7 @@ std::optional<Violation> checkFreshStart(const app::Options& options, int level,
                        "expect store path" + n + " " + key + " " + value.dump()};
     }
   }
-  LevelEngine* loaded = host.session().game()->liveLevel();
+  LevelEngine* loaded = game->session().game()->liveLevel();
   if (!loaded) return Violation{"after a fresh start, the start page of level " + n + " has no level object", {}};
   for (const auto& [key, value] : loaded->encode(loaded->tables())) {
     if (displayOnly(key)) continue;

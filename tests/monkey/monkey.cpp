@@ -7,11 +7,11 @@
 #include <random>
 #include <sstream>
 
-#include "app/headless_host.h"
 #include "engine/level_engine.h"
 #include "runtime/core/debug.h"
 #include "shell/main_class.h"
 #include "tests/monkey/fresh_start.h"
+#include "tests/monkey/headless_game.h"
 #include "tests/monkey/invariants.h"
 #include "tests/monkey/reach.h"
 #include "tests/monkey/road.h"
@@ -47,8 +47,7 @@ class Monkey {
     app_.levelFactory = options.levelFactory;
   }
   ~Monkey() {
-    player_.reset();
-    host_.reset();
+    game_.reset();
     rt::Debug::setSink(nullptr);
     rt::Debug::setStrict(false);
   }
@@ -59,7 +58,7 @@ class Monkey {
   static constexpr size_t kLogLines = 20;
 
   // ---- the game ----
-  app::Session& session() { return host_->session(); }
+  app::Session& session() { return game_->session(); }
   MainClass& main() { return *session().game(); }
   LevelEngine* level() { return main().liveLevel(); }
   rt::Stage& stage() { return session().runtime().stage; }
@@ -96,9 +95,7 @@ class Monkey {
   std::mt19937_64 rng_;
   Road road_;
   app::Options app_;
-  std::unique_ptr<app::HeadlessHost> host_;
-  std::ostringstream playerOut_;
-  std::unique_ptr<rt::script::Player> player_;
+  std::unique_ptr<HeadlessGame> game_;
 
   std::vector<std::string> script_;
   int inputs_ = 0;
@@ -151,7 +148,7 @@ std::string Monkey::chooseInput() {
     planned_.push_back("tap " + levelPath + "/HomeMc/hmeYesBtn");
     return "tap " + levelPath + "/HOME_BTN";
   }
-  if (canCheckFreshStart() && chance(0.006)) return "fresh start";
+  if (canCheckFreshStart() && chance(0.012)) return "fresh start";
   if (canCheckFreshStart() && chance(0.01)) {
     // Home from a room, which saves the level for a continue.
     const std::string levelPath = level()->levelClip().path();
@@ -290,7 +287,7 @@ bool Monkey::perform(const std::string& line) {
   const rt::script::Command& c = parsed.commands.front();
   rt::EventLoop& loop = session().runtime().loop;
   const uint64_t framesBefore = loop.framesRun();
-  const std::string error = player_->execute(c);
+  const std::string error = game_->line(line);
   std::string done = line;
   if (c.verb == "until") {
     // What a wait for a condition did is a number of frame passes.
@@ -388,14 +385,12 @@ MonkeyResult Monkey::run() {
   std::error_code ec;
   std::filesystem::remove_all(options_.dataDir, ec);
   std::string error;
-  auto session = app::Session::create(app_, error);
+  game_ = HeadlessGame::start(app_, error);
   MonkeyResult result;
-  if (!session) {
+  if (!game_) {
     result.failure = "the app did not start: " + error;
     return result;
   }
-  host_ = std::make_unique<app::HeadlessHost>(std::move(session), app_);
-  player_ = std::make_unique<rt::script::Player>(*host_, playerOut_, rt::script::Options{true});
   bool ok = true;
   for (int attempts = 0; ok && inputs_ < options_.inputs && attempts < options_.inputs * 4; ++attempts) {
     const std::string line = chooseInput();

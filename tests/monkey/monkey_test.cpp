@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "app/headless_host.h"
+#include "tests/monkey/headless_game.h"
 #include "tests/monkey/monkey.h"
 
 namespace escape {
@@ -97,18 +96,14 @@ TEST_F(MonkeyTest, CatchesAPlantedFaultAndItsScriptReproducesIt) {
   replay.headless = true;
   replay.levelFactory = faulty;
   std::string error;
-  auto session = app::Session::create(replay, error);
-  ASSERT_TRUE(session) << error;
-  app::HeadlessHost host(std::move(session), replay);
-  std::ostringstream out;
-  rt::script::Player player(host, out, rt::script::Options{true});
+  auto game = HeadlessGame::start(replay, error);
+  ASSERT_TRUE(game) << error;
   const rt::script::Parsed script = rt::script::parse(result.script, "monkey.esc");
   ASSERT_TRUE(script.error.empty()) << script.error;
-  EXPECT_EQ(player.run(script, "monkey.esc"), 1);
   EXPECT_EQ(script.commands.back().text, "expect flag Obj2 null");
-  EXPECT_EQ(out.str(), "monkey.esc:" + std::to_string(script.commands.back().line) +
-                           ": expect flag Obj2 null: found \"Level1\"\n");
-  host.session().game()->Obj2.reset();
+  EXPECT_EQ(game->play(result.script, "monkey.esc"),
+            "monkey.esc:" + std::to_string(script.commands.back().line) + ": expect flag Obj2 null: found \"Level1\"\n");
+  game->session().game()->Obj2.reset();
 }
 
 }  // namespace
