@@ -112,6 +112,12 @@ HotspotRow hotspot(int i, std::vector<Step> steps, std::vector<int> rewards = {}
 HotspotRow pickUpSpot(int i, std::vector<int> items);
 HotspotRow clueView(int i, int flag);
 
+// The rows of one room's hotspots.
+struct RoomRows {
+  std::vector<HotspotRow> zones;    // the zoomable range, in hotspot order
+  std::vector<HotspotRow> objects;  // the in-room objects whose labels are steps
+};
+
 // A close-up window's content clip in_<k>.
 struct WindowRow {
   int window = 0;

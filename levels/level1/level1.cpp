@@ -1,6 +1,5 @@
 #include "levels/level1/level1.h"
 
-#include "levels/kinds/zone.h"
 #include "levels/level1/level1_puzzles.h"
 #include "levels/level1/level1_rows.h"
 
@@ -8,8 +7,8 @@ namespace escape {
 
 namespace level1 {
 
-const std::vector<kinds::HotspotRow>& roomRows(int room) {
-  static const std::vector<kinds::HotspotRow> none;
+const kinds::RoomRows& rooms(int room) {
+  static const kinds::RoomRows none;
   switch (room) {
     case 1:
       return kRoom1;
@@ -25,6 +24,8 @@ const std::vector<kinds::HotspotRow>& roomRows(int room) {
   return none;
 }
 
+const std::vector<kinds::HotspotRow>& roomRows(int room) { return rooms(room).zones; }
+
 const std::vector<kinds::WindowRow>& windowRows() { return kWindows; }
 
 }  // namespace level1
@@ -38,13 +39,16 @@ Level1::Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip,
       puzzles_(std::move(puzzles)),
       scripts_{*this, puzzles_, kAutoExitMs, true} {}
 
-// ZOOM_SHOTS_FUN_<j>: the zone binders of room j in hotspot order; the in-room objects come last.
+// ZOOM_SHOTS_FUN_<j>: the zone binders of room j in hotspot order; the in-room objects and the
+// exit door stand above the zoomable range and come last.
 void Level1::ZOOM_SHOTS_FUN(int room) {
-  for (const kinds::HotspotRow& row : level1::roomRows(room)) {
-    zones_[{room, row.hotspot}] = kinds::bindZone(scripts_, room, row);
+  const kinds::RoomRows& rows = level1::rooms(room);
+  for (const kinds::HotspotRow& row : rows.zones) zones_.bind(room, row.hotspot, kinds::bindZone(scripts_, room, row));
+  for (const kinds::HotspotRow& row : rows.objects) {
+    zones_.bind(room, row.hotspot, kinds::bindInRoomSteps(scripts_, room, row));
   }
-  if (room == level1::kRoom2Hook.room) Z_9_FUN2();
-  if (room == level1::kExitDoor.room) Z_9_FUN4();
+  const kinds::ExitDoor& door = level1::kExitDoor;
+  if (room == door.room) zones_.bind(room, door.hotspot, kinds::bindExitDoor(*this, door));
 }
 
 void Level1::IN_WIN_FUN(int window) {
@@ -55,10 +59,7 @@ void Level1::IN_WIN_FUN(int window) {
 
 std::optional<Value> Level1::levelField(const std::string& name) const {
   if (auto v = puzzles_.field(name)) return v;
-  for (const auto& [where, clip] : zones_) {
-    if (name == kinds::zoneName(where.first, where.second)) return clip.alive() ? Value(clip.path()) : Value();
-  }
-  return std::nullopt;
+  return zones_.field(name);
 }
 
 }  // namespace escape

@@ -1,12 +1,11 @@
 #pragma once
 // Level 1: five rooms, their hotspots and puzzles, seven close-up windows and the exit door.
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/level_engine.h"
 #include "levels/kinds/level_scripts.h"
+#include "levels/kinds/zone.h"
 
 namespace escape {
 
@@ -25,13 +24,9 @@ class Level1 : public LevelEngine {
   std::optional<Value> levelField(const std::string& name) const override;
 
  private:
-  // The in-room objects, whose labels are scripts of their own.
-  void Z_9_FUN2();  // room 2's room drop
-  void Z_9_FUN4();  // room 4's exit door
-
   kinds::PuzzleSet puzzles_;
   kinds::LevelScripts scripts_;
-  std::map<std::pair<int, int>, rt::ClipRef> zones_;  // Z_<i>_CLIP<j> by (room j, hotspot i)
+  kinds::ZoneFields zones_;
 };
 
 }  // namespace escape

@@ -6,7 +6,7 @@ namespace escape::level1 {
 
 using namespace kinds;
 
-const std::vector<HotspotRow> kRoom3 = {
+const RoomRows kRoom3 = {{
     clueView(1, 44),  // locked until m10 is done
     hotspot(2, {drop(12, 13)}),
     hotspot(3, {drop(33, 47)}, {34}),
@@ -17,6 +17,6 @@ const std::vector<HotspotRow> kRoom3 = {
     pickUpSpot(8, {16}),
     hotspot(9, {puzzle(50, Opener::Inner)}, {36}),  // digit wheels 1, 3, 2; clue gate 49
     hotspot(10, {drop(31, 41)}).autoExit(42).unlocksOnView(1, 43),
-};
+}, {}};
 
 }  // namespace escape::level1

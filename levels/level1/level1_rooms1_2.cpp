@@ -1,14 +1,12 @@
 // Level 1, rooms 1 and 2: the rows of their hotspots, and room 2's hook (m9), an in-room object
 // that takes item 25 by a room drop and then unlocks m7.
-#include "levels/kinds/zone.h"
-#include "levels/level1/level1.h"
 #include "levels/level1/level1_rows.h"
 
 namespace escape::level1 {
 
 using namespace kinds;
 
-const std::vector<HotspotRow> kRoom1 = {
+const RoomRows kRoom1 = {{
     hotspot(1, {puzzle(40, Opener::Inner)}, {31}),  // digit wheels 3, 7; clue gate 39
     pickUpSpot(2, {11}),
     hotspot(3, {drop(26, 36)}, {30}),
@@ -17,45 +15,26 @@ const std::vector<HotspotRow> kRoom1 = {
     hotspot(6, {drop(18, 21)}, {19}),
     hotspot(7, {drop(20, 23)}, {21}),
     hotspot(8, {drop(38, 55)}, {39}),
-};
-
-const std::vector<HotspotRow> kRoom2 = {
-    hotspot(1, {drop(19, 22)}, {20}),
-    hotspot(2, {drop(27, 34), drop(28, 35)}, {29}),
-    hotspot(3, {puzzle(52, Opener::Inner)}, {37}),  // digit wheels 4, 1, 3, 4; clue gate 51
-    hotspot(4, {drop(8, 8), drop(7, 9), drop(9, 10)}, {10}),
-    pickUpSpot(5, {1}),
-    hotspot(6, {drop(23, 26)}, {24}),
-    hotspot(7, {reuse(13, 31)}, {26, 27}).retiring(13, {15, 31}, 33),  // locked until m9 is done
-    pickUpSpot(8, {9}),
-};
+}, {}};
 
 const RoomDrop kRoom2Hook{.room = 2, .hotspot = 9, .item = 25, .flag = 29, .unlockAtRest = {7, 30}};
 
+const RoomRows kRoom2 = {
+    {
+        hotspot(1, {drop(19, 22)}, {20}),
+        hotspot(2, {drop(27, 34), drop(28, 35)}, {29}),
+        hotspot(3, {puzzle(52, Opener::Inner)}, {37}),  // digit wheels 4, 1, 3, 4; clue gate 51
+        hotspot(4, {drop(8, 8), drop(7, 9), drop(9, 10)}, {10}),
+        pickUpSpot(5, {1}),
+        hotspot(6, {drop(23, 26)}, {24}),
+        hotspot(7, {reuse(13, 31)}, {26, 27}).retiring(13, {15, 31}, 33),  // locked until m9 is done
+        pickUpSpot(8, {9}),
+    },
+    {
+        // The hook: the room drop of item 25, whose rest unlocks m7.
+        hotspot(kRoom2Hook.hotspot, {roomDrop(kRoom2Hook.item, kRoom2Hook.flag, "Long_Hit_Fun1")})
+            .unlocksAtRest(kRoom2Hook.unlockAtRest.hotspot, kRoom2Hook.unlockAtRest.onceFlag),
+    },
+};
+
 }  // namespace escape::level1
-
-namespace escape {
-
-void Level1::Z_9_FUN2() {
-  const kinds::RoomDrop& hook = level1::kRoom2Hook;
-  zones_[{hook.room, hook.hotspot}] = kinds::bindInRoomObject(
-      *this, hook.room, hook.hotspot,
-      {
-          // a1: waits for item 25; once it is in, every entry shows the rest.
-          [this](rt::ClipRef m) {
-            m.gotoAndStop("a1");
-            if (HIT_ARR.get(level1::kRoom2Hook.flag) == 1) return m.gotoAndStop("a3");
-            kinds::armRoomDrop(*this, m, level1::kRoom2Hook, "Long_Hit_Fun1");
-          },
-          // a2: the drop plays.
-          [this](rt::ClipRef) { DisabledFunc(); },
-          // a3: at rest; m7 opens from now on, without leaving the room.
-          [this](rt::ClipRef m) {
-            m.gotoAndStop("a3");
-            EnabledFunc();
-            kinds::unlockOnce(*this, level1::kRoom2Hook.room, level1::kRoom2Hook.unlockAtRest);
-          },
-      });
-}
-
-}  // namespace escape

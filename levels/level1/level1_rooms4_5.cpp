@@ -1,13 +1,12 @@
 // Level 1, rooms 4 and 5: the rows of their hotspots, and room 4's exit door (m9), which the
 // auto exit of m3 opens.
-#include "levels/level1/level1.h"
 #include "levels/level1/level1_rows.h"
 
 namespace escape::level1 {
 
 using namespace kinds;
 
-const std::vector<HotspotRow> kRoom4 = {
+const RoomRows kRoom4 = {{
     hotspot(1, {drop(3, 4)}, {4}),
     hotspot(2, {drop(37, 53)}),
     hotspot(3, {drop(41, 59)}).autoExit(60),        // once-flag 60 is the exit door's start flag
@@ -16,9 +15,9 @@ const std::vector<HotspotRow> kRoom4 = {
     hotspot(6, {drop(21, 24)}, {22}),
     hotspot(7, {puzzle(28, Opener::Plain)}, {25}),  // tile swap; clue gate 27
     hotspot(8, {drop(32, 46)}, {33}),
-};
+}, {}};
 
-const std::vector<HotspotRow> kRoom5 = {
+const RoomRows kRoom5 = {{
     hotspot(1, {drop(34, 48), drop(35, 49)}),
     hotspot(2, {puzzle(54, Opener::Inner)}, {38}),  // click order 1, 3; clue gate 53
     hotspot(3, {drop(4, 5)}, {5, 6}),
@@ -28,14 +27,8 @@ const std::vector<HotspotRow> kRoom5 = {
     clueView(7, 17),
     hotspot(8, {drop(39, 56)}, {40}),
     hotspot(9, {drop(2, 2)}),
-};
+}, {}};
 
 const ExitDoor kExitDoor{.room = 4, .hotspot = 9, .startFlag = 60, .doneFlag = 61};
 
 }  // namespace escape::level1
-
-namespace escape {
-
-void Level1::Z_9_FUN4() { zones_[{4, 9}] = kinds::bindExitDoor(*this, level1::kExitDoor); }
-
-}  // namespace escape

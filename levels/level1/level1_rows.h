@@ -9,13 +9,15 @@
 
 namespace escape::level1 {
 
-// The zone hotspots of room j (1 to 5) in hotspot order; the in-room objects are not rows.
+// The rows of room j (1 to 5); empty for any other number.
+const kinds::RoomRows& rooms(int room);
+// The zone hotspots of room j in hotspot order; the in-room objects are not among them.
 const std::vector<kinds::HotspotRow>& roomRows(int room);
 const std::vector<kinds::WindowRow>& windowRows();
 
-extern const std::vector<kinds::HotspotRow> kRoom1, kRoom2, kRoom3, kRoom4, kRoom5;
+extern const kinds::RoomRows kRoom1, kRoom2, kRoom3, kRoom4, kRoom5;
 extern const std::vector<kinds::WindowRow> kWindows;
-extern const kinds::RoomDrop kRoom2Hook;  // room 2 m9
+extern const kinds::RoomDrop kRoom2Hook;  // room 2 m9, the in-room object of room 2
 extern const kinds::ExitDoor kExitDoor;   // room 4 m9
 
 }  // namespace escape::level1

@@ -8,8 +8,8 @@ namespace escape {
 
 namespace level2 {
 
-const RoomRows& roomRows(int room) {
-  static const RoomRows none;
+const kinds::RoomRows& roomRows(int room) {
+  static const kinds::RoomRows none;
   switch (room) {
     case 1: return kRoom1;
     case 2: return kRoom2;
@@ -29,7 +29,7 @@ Level2::Level2(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
 // ZOOM_SHOTS_FUN_<j>: the zone binders of room j in hotspot order; the in-room objects and the
 // exit door stand above the zoomable range and come last.
 void Level2::ZOOM_SHOTS_FUN(int room) {
-  const level2::RoomRows& rows = level2::roomRows(room);
+  const kinds::RoomRows& rows = level2::roomRows(room);
   for (const kinds::HotspotRow& row : rows.zones) zones_.bind(room, row.hotspot, kinds::bindZone(scripts_, room, row));
   for (const kinds::HotspotRow& row : rows.objects) {
     zones_.bind(room, row.hotspot, kinds::bindInRoomSteps(scripts_, room, row));

@@ -8,15 +8,10 @@
 
 namespace escape::level2 {
 
-struct RoomRows {
-  std::vector<kinds::HotspotRow> zones;    // the zoomable range, in hotspot order
-  std::vector<kinds::HotspotRow> objects;  // the in-room objects whose labels are steps
-};
-
 // The rows of room j (1 to 4); empty for any other number.
-const RoomRows& roomRows(int room);
+const kinds::RoomRows& roomRows(int room);
 
-extern const RoomRows kRoom1, kRoom2, kRoom3, kRoom4;
+extern const kinds::RoomRows kRoom1, kRoom2, kRoom3, kRoom4;
 extern const std::vector<kinds::WindowRow> kWindows;
 extern const kinds::ExitDoor kExitDoor;  // room 2 m14
 

@@ -124,7 +124,7 @@ struct Level2Facts {
   Level2Facts() {
     const LevelTables& t = Level2::kTables();
     for (int j = 1; j <= t.roomCount(); ++j) {
-      const level2::RoomRows& rows = level2::roomRows(j);
+      const RoomRows& rows = level2::roomRows(j);
       for (const std::vector<HotspotRow>* list : {&rows.zones, &rows.objects}) {
         for (const HotspotRow& row : *list) {
           const std::string where = at(j, row.hotspot);
