@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   escape::monkey::MonkeyOptions options;
   options.artDir = ESCAPE_ART_DIR;
-  options.road = ESCAPE_ROAD;
+  options.roads = escape::monkey::levelRoads(ESCAPE_SCRIPTS_DIR);
   options.dataDir = std::filesystem::temp_directory_path() / ("escape-monkey-" + std::to_string(getpid()));
   std::string scriptOut, journal;
   CLI::App cli{"Monkey play of the game: seeded random inputs, the game's rules checked after each."};

@@ -1,20 +1,11 @@
-#include "tests/monkey/monkey.h"
-
 #include <algorithm>
-#include <cstdio>
-#include <deque>
 #include <ostream>
-#include <random>
 #include <sstream>
 
-#include "engine/level_engine.h"
 #include "runtime/core/debug.h"
-#include "shell/main_class.h"
 #include "tests/monkey/fresh_start.h"
-#include "tests/monkey/headless_game.h"
 #include "tests/monkey/invariants.h"
-#include "tests/monkey/reach.h"
-#include "tests/monkey/road.h"
+#include "tests/monkey/monkey_play.h"
 
 namespace escape::monkey {
 namespace {
@@ -23,250 +14,29 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A stage coordinate as the player reads it back (centres fall on halves).
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 // Debug output that reports a fault of the game rather than a note for developers.
 bool reportsFault(const std::string& line) { return line.starts_with("game: ") || line.starts_with("store: "); }
 
-class Monkey {
- public:
-  Monkey(const MonkeyOptions& options, Road road) : options_(options), rng_(options.seed), road_(std::move(road)) {
-    rt::Debug::setSink([this](std::string_view line) {
-      log_.emplace_back(line);
-      if (log_.size() > kLogLines) log_.pop_front();
-      if (reportsFault(log_.back())) logFaults_.push_back(log_.back());
-    });
-    app_.artDir = options.artDir;
-    app_.dataDir = options.dataDir;
-    app_.headless = true;
-    app_.levelFactory = options.levelFactory;
-  }
-  ~Monkey() {
-    game_.reset();
-    rt::Debug::setSink(nullptr);
-    rt::Debug::setStrict(false);
-  }
+}  // namespace
 
-  MonkeyResult run();
-
- private:
-  static constexpr size_t kLogLines = 20;
-
-  // ---- the game ----
-  app::Session& session() { return game_->session(); }
-  MainClass& main() { return *session().game(); }
-  LevelEngine* level() { return main().liveLevel(); }
-  rt::Stage& stage() { return session().runtime().stage; }
-  std::string screen() { return stage().root().label(); }
-  bool adShowing() { return session().ads().interstitialShowing() || session().video().showing(); }
-  std::string levelLabel() { return level() ? level()->levelClip().label() : std::string(); }
-
-  // ---- choosing an input ----
-  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
-  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  template <class T>
-  const T& pick(const std::vector<T>& v) {
-    return v[static_cast<size_t>(between(0, static_cast<int>(v.size()) - 1))];
-  }
-  std::string chooseInput();
-  std::string clipInput();
-  std::string pointInput();
-  bool sameAsTapOn(const rt::ClipRef& clip, rt::Point at);
-  std::optional<std::string> roadInput();
-  bool canCheckFreshStart();
-  bool shown(const rt::ClipRef& clip);
-
-  // ---- running it ----
-  // Runs one line of the headless player and keeps it in the script when it did something.
-  bool perform(const std::string& line);
-  // The rules after an input; false (with failure_ set) when one is broken.
-  bool checkAfter(const std::string& target);
-  bool fail(const std::string& what, const std::vector<std::string>& reproduction = {});
-  bool freshStart();
-  void noteCoverage(const std::string& target);
-  std::string targetOf(const std::string& line);
-
-  const MonkeyOptions& options_;
-  std::mt19937_64 rng_;
-  Road road_;
-  app::Options app_;
-  std::unique_ptr<HeadlessGame> game_;
-
-  std::vector<std::string> script_;
-  int inputs_ = 0;
-  std::optional<std::string> failure_;
-  std::vector<std::string> reproduction_;
-  std::deque<std::string> log_;
-  std::vector<std::string> logFaults_;
-  Coverage coverage_;
-
-  std::deque<std::string> planned_;  // inputs that follow the one just chosen
-  size_t roadAt_ = 0;
-  int roadLeft_ = 0;
-  bool roadMixed_ = false;
-  bool deactivated_ = false, networkOff_ = false;
-
-  std::weak_ptr<LevelEngine> lastLevel_;
-  std::string lastLabel_;
-  int lastLevelNum_ = 0;
-};
-
-// ---- choosing an input ------------------------------------------------------------------------
-
-std::string Monkey::chooseInput() {
-  while (!planned_.empty()) {
-    const std::string line = planned_.front();
-    planned_.pop_front();
-    if (shown(stage().find(line.substr(line.find(' ') + 1)))) return line;
-  }
-  if (roadLeft_ > 0 && (!roadMixed_ || chance(0.9))) {
-    --roadLeft_;
-    if (auto line = roadInput()) return *line;
-  }
-  if (adShowing() && chance(0.6)) return "ads close";
-  // Level 1 is where the road leads; the other levels are chosen here.
-  if (screen() == "a4" && chance(0.3)) return chance(0.5) ? "tap L2" : "tap L3";
-  if (levelLabel() == "StartPage" && chance(0.3)) {
-    // Into the level: a new game, or the saved one where it is offered.
-    const std::string levelPath = level()->levelClip().path();
-    const bool offered = stage().find(levelPath + "/loadbtn").frame() == 1;
-    return "tap " + levelPath + (offered && chance(0.5) ? "/loadbtn" : "/play_btn");
-  }
-  if (levelLabel() == "FinalPage" && chance(0.8)) {
-    // The ways on from a level's end, in turn from one final page to the next (and from one
-    // seed to the next): play again, the next level, home.
-    const std::string levelPath = level()->levelClip().path();
-    switch ((options_.seed + coverage_.finalPages) % 3) {
-      case 0: return "tap " + levelPath + "/again_btn";
-      case 1: return "tap " + levelPath + "/NextLevel";
-    }
-    planned_.push_back("tap " + levelPath + "/HomeMc/hmeYesBtn");
-    return "tap " + levelPath + "/HOME_BTN";
-  }
-  if (canCheckFreshStart() && chance(0.012)) return "fresh start";
-  if (canCheckFreshStart() && chance(0.01)) {
-    // Home from a room, which saves the level for a continue.
-    const std::string levelPath = level()->levelClip().path();
-    planned_.push_back("tap " + levelPath + "/HomeMc/hmeYesBtn");
-    return "tap " + levelPath + "/HOME_BTN";
-  }
-  static const std::vector<std::string> kAds = {
-      "interstitial fill", "interstitial nofill", "interstitial fail", "video fill",   "video nofill",
-      "banner fill",       "banner fail",         "closeafter never",  "closeafter 1500", "latency 0",
-      "latency 300"};
-  static const std::vector<int> kWaits = {50, 200, 700, 1500, 3000, 8000};
-  const int roll = between(0, 99);
-  if (roll < 50) return adShowing() ? "wait 500" : clipInput();
-  if (roll < 58) return adShowing() ? "frames 3" : pointInput();
-  if (roll < 66) {
-    roadLeft_ = between(50, 900);
-    roadMixed_ = chance(0.3);
-    return chooseInput();
-  }
-  if (roll < 68) return std::string("key ") + (chance(0.5) ? "back" : chance(0.5) ? "menu" : "search");
-  if (roll < 72) {
-    deactivated_ = chance(deactivated_ ? 0.3 : 0.7);
-    return deactivated_ ? "app deactivate" : "app activate";
-  }
-  if (roll < 75) {
-    networkOff_ = chance(networkOff_ ? 0.3 : 0.6);
-    return networkOff_ ? "network off" : "network on";
-  }
-  if (roll < 78) return "ads " + pick(kAds);
-  if (roll < 88) return "wait " + std::to_string(pick(kWaits));
-  if (roll < 99 || chance(0.85)) return "frames " + std::to_string(between(1, 12));
-  return "restart";
+Monkey::Monkey(const MonkeyOptions& options, std::vector<Road> roads)
+    : options_(options), rng_(options.seed), roads_(std::move(roads)), roadAt_(roads_.size(), 0) {
+  rt::Debug::setSink([this](std::string_view line) {
+    log_.emplace_back(line);
+    if (log_.size() > kLogLines) log_.pop_front();
+    if (reportsFault(log_.back())) logFaults_.push_back(log_.back());
+  });
+  app_.artDir = options.artDir;
+  app_.dataDir = options.dataDir;
+  app_.headless = true;
+  app_.levelFactory = options.levelFactory;
 }
 
-std::string Monkey::clipInput() {
-  const std::vector<rt::ClipRef> clips = interactiveClips(stage());
-  for (int attempt = 0; attempt < 8 && !clips.empty(); ++attempt) {
-    const rt::ClipRef& clip = pick(clips);
-    auto at = reachablePoint(stage(), clip);
-    if (!at) continue;
-    // Panel items answer a press; everything else a tap, with now and then a press instead.
-    const bool press = chance(clip.name().starts_with("md") ? 0.8 : 0.15);
-    if (sameAsTapOn(clip, *at)) return (press ? "press " : "tap ") + clip.path();
-    return (press ? "pressat " : "tapat ") + number(at->x) + " " + number(at->y);
-  }
-  return pointInput();
+Monkey::~Monkey() {
+  game_.reset();
+  rt::Debug::setSink(nullptr);
+  rt::Debug::setStrict(false);
 }
-
-// Whether `tap PATH` of the clip does what a tap at `at` does: the clip's path names it, `at`
-// is its centre (where the player puts the pointer), and what the hit test finds there is the
-// clip or a child of it without listeners of its own.
-bool Monkey::sameAsTapOn(const rt::ClipRef& clip, rt::Point at) {
-  if (!(stage().find(clip.path()) == clip)) return false;
-  const rt::Point origin = clip.stagePosition();
-  if (at.x != origin.x + clip.width() / 2 || at.y != origin.y + clip.height() / 2) return false;
-  for (rt::ClipRef c = stage().hitTest(at); !(c == clip); c = c.parent()) {
-    if (!c || c.tapCount() > 0) return false;
-  }
-  return true;
-}
-
-std::string Monkey::pointInput() {
-  const std::string x = std::to_string(between(0, stage().width() - 1)), y = std::to_string(between(0, stage().height() - 1));
-  return (chance(0.2) ? "pressat " : "tapat ") + x + " " + y;
-}
-
-// The next input of level 1's road from where the game stands: the screens lead into it, a
-// start page of level 1 begins it anew or continues, and in level 1's rooms it goes on from
-// where it was. Steps whose clip is not there (the monkey went elsewhere) are passed over.
-std::optional<std::string> Monkey::roadInput() {
-  if (adShowing()) return "ads close";
-  const std::string at = screen();
-  if (at == "a5" && (!level() || level()->number() != 1)) {
-    roadLeft_ = 0;
-    return std::nullopt;
-  }
-  // Level 1's rooms are labelled like the screens; only its start page leads into the road.
-  const std::string place = at == "a5" ? (levelLabel() == "StartPage" ? "StartPage" : "") : at;
-  if (place.empty() && levelLabel() == "FinalPage") {
-    // The road ends at the final page; where the player goes from there is chosen below.
-    roadLeft_ = 0;
-    roadAt_ = 0;
-    return std::nullopt;
-  }
-  if (place == "StartPage") {
-    const std::string load = "StartGameMc/MainGameMc1/loadbtn";
-    if (stage().find(load).frame() == 1 && chance(0.5)) return "tap " + load;
-  }
-  if (auto entry = road_.entry(place)) roadAt_ = *entry;
-  // A step passed over takes the waits that follow it along.
-  bool passing = false;
-  for (int passed = 0; roadAt_ < road_.size() && passed < 8;) {
-    const rt::script::Command& c = road_.step(roadAt_++);
-    if (c.verb == "tap" || c.verb == "press") {
-      passing = !shown(stage().find(c.words[0]));
-      passed += passing;
-    }
-    if (passing || (c.verb == "ads" && c.words[0] == "close" && !adShowing())) continue;
-    ++coverage_.roadSteps;
-    return c.text;
-  }
-  if (roadAt_ >= road_.size()) roadAt_ = 0;
-  roadLeft_ = 0;
-  return std::nullopt;
-}
-
-bool Monkey::shown(const rt::ClipRef& clip) {
-  bool visible = clip.alive();
-  for (rt::ClipRef c = clip; c && visible; c = c.parent()) visible = c.visible();
-  return visible;
-}
-
-bool Monkey::canCheckFreshStart() {
-  LevelEngine* lv = level();
-  return screen() == "a5" && lv && main().GAME_STARTED && isRoomLabel(levelLabel());
-}
-
-// ---- running it -------------------------------------------------------------------------------
 
 std::string Monkey::targetOf(const std::string& line) {
   rt::script::Parsed parsed = rt::script::parse(line, "monkey");
@@ -298,6 +68,8 @@ bool Monkey::perform(const std::string& line) {
     return false;  // refused without effect (a clip not there, nothing to close)
   }
   if (c.verb == "restart") deactivated_ = networkOff_ = false;  // a new app, online
+  if (c.verb == "app") deactivated_ = c.words[0] == "deactivate";
+  if (c.verb == "network") networkOff_ = c.words[0] == "off";
   script_.push_back(done);
   ++inputs_;
   if (options_.journal) *options_.journal << done << std::endl;
@@ -336,9 +108,13 @@ void Monkey::noteCoverage(const std::string& target) {
     (endsWith(target, "loadbtn") ? coverage_.continues : coverage_.newGames)++;
     coverage_.levelsPlayed.insert(lv->number());
   }
-  if (same && lastLabel_ != "FinalPage" && label == "FinalPage") ++coverage_.finalPages;
+  if (same && lastLabel_ != "FinalPage" && label == "FinalPage") {
+    ++coverage_.finalPages;
+    coverage_.levelsFinished.insert(lv->number());
+  }
   if (same && lastLabel_ == "FinalPage" && label == "StartPage") ++coverage_.playAgains;
-  if (endsWith(target, "NextLevel") && main().LEVEL_NUM != lastLevelNum_) ++coverage_.nextLevels;
+  // After the last level, next level leads back to the level select.
+  if (endsWith(target, "NextLevel") && (main().LEVEL_NUM != lastLevelNum_ || screen() == "a4")) ++coverage_.nextLevels;
   if (endsWith(target, "hmeYesBtn") && screen() == "a4") ++coverage_.homes;
   lastLevel_ = lv ? lv->weak_from_this() : std::weak_ptr<LevelEngine>();
   lastLabel_ = label;
@@ -351,7 +127,6 @@ bool Monkey::freshStart() {
   LevelEngine* lv = level();
   const int n = lv->number();
   if (!perform("app deactivate") || !checkAfter({})) return !failure_;
-  deactivated_ = true;
   lv = level();
   if (!lv) return true;
   const Record saved = lv->encode(lv->tables());
@@ -424,14 +199,14 @@ MonkeyResult Monkey::run() {
   return result;
 }
 
-}  // namespace
-
 std::string Coverage::summary() const {
   std::ostringstream out;
   out << "screens";
   for (const auto& s : screens) out << ' ' << s;
   out << "; levels played";
   for (int l : levelsPlayed) out << ' ' << l;
+  out << "; levels finished";
+  for (int l : levelsFinished) out << ' ' << l;
   out << "; new games " << newGames << ", continues " << continues << ", homes " << homes << ", final pages " << finalPages
       << ", next levels " << nextLevels << ", play agains " << playAgains << ", quits " << quits << ", restarts " << restarts
       << ", fresh starts " << freshStarts << ", road steps " << roadSteps;
@@ -439,15 +214,34 @@ std::string Coverage::summary() const {
 }
 
 MonkeyResult runMonkey(const MonkeyOptions& options) {
-  std::string error;
-  std::optional<Road> road = Road::load(options.road, error);
-  if (!road) {
+  std::vector<Road> roads;
+  for (const auto& script : options.roads) {
+    std::string error;
+    std::optional<Road> road = Road::load(script, static_cast<int>(roads.size()) + 1, error);
+    if (!road) {
+      MonkeyResult result;
+      result.failure = error;
+      return result;
+    }
+    roads.push_back(std::move(*road));
+  }
+  if (roads.empty()) {
     MonkeyResult result;
-    result.failure = error;
+    result.failure = "no road to follow: level 1's full play is needed";
     return result;
   }
-  Monkey monkey(options, std::move(*road));
+  Monkey monkey(options, std::move(roads));
   return monkey.run();
+}
+
+std::vector<std::filesystem::path> levelRoads(const std::filesystem::path& scripts) {
+  std::vector<std::filesystem::path> roads;
+  for (int n = 1; n <= 3; ++n) {
+    const auto road = scripts / ("level" + std::to_string(n) + "_full_play.esc");
+    if (!std::filesystem::exists(road)) break;
+    roads.push_back(road);
+  }
+  return roads;
 }
 
 }  // namespace escape::monkey

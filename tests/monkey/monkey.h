@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "shell/main_class.h"
 
@@ -18,7 +19,8 @@ struct MonkeyOptions {
   int inputs = 1000;
   std::filesystem::path artDir;   // holds game.json
   std::filesystem::path dataDir;  // the run's saved games; emptied first
-  std::filesystem::path road;     // level 1's full play, followed now and then
+  // The levels' full plays (level N's road first, N from 1), followed now and then.
+  std::vector<std::filesystem::path> roads;
   // Receives each input as it runs, so that a run that crashes leaves its inputs behind.
   std::ostream* journal = nullptr;
   MainClass::LevelFactory levelFactory;  // empty: the game's own levels
@@ -28,6 +30,7 @@ struct MonkeyOptions {
 struct Coverage {
   std::set<std::string> screens;  // root labels
   std::set<int> levelsPlayed;     // levels whose rooms were reached
+  std::set<int> levelsFinished;   // levels whose final page was reached
   int newGames = 0, continues = 0, homes = 0, finalPages = 0, nextLevels = 0, playAgains = 0;
   int quits = 0, restarts = 0, freshStarts = 0, roadSteps = 0;
   std::string summary() const;
@@ -41,5 +44,8 @@ struct MonkeyResult {
 };
 
 MonkeyResult runMonkey(const MonkeyOptions& options);
+
+// The full plays of the levels that have one, level<N>_full_play.esc in `scripts`, from level 1.
+std::vector<std::filesystem::path> levelRoads(const std::filesystem::path& scripts);
 
 }  // namespace escape::monkey

@@ -38,7 +38,7 @@ class MonkeyTest : public ::testing::Test {
     o.seed = seed;
     o.inputs = kInputs;
     o.artDir = ESCAPE_ART_DIR;
-    o.road = ESCAPE_ROAD;
+    o.roads = levelRoads(ESCAPE_SCRIPTS_DIR);
     o.dataDir = dir_ / "data";
     return o;
   }
@@ -59,6 +59,7 @@ TEST_F(MonkeyTest, SeededRunsKeepTheRulesOfTheGameAndGetEverywhere) {
     const Coverage& c = result.coverage;
     all.screens.insert(c.screens.begin(), c.screens.end());
     all.levelsPlayed.insert(c.levelsPlayed.begin(), c.levelsPlayed.end());
+    all.levelsFinished.insert(c.levelsFinished.begin(), c.levelsFinished.end());
     for (auto field : {&Coverage::newGames, &Coverage::continues, &Coverage::homes, &Coverage::finalPages,
                        &Coverage::nextLevels, &Coverage::playAgains, &Coverage::quits, &Coverage::freshStarts}) {
       all.*field += c.*field;
@@ -68,6 +69,7 @@ TEST_F(MonkeyTest, SeededRunsKeepTheRulesOfTheGameAndGetEverywhere) {
   SCOPED_TRACE(all.summary());
   EXPECT_EQ(all.screens, (std::set<std::string>{"a1", "a2", "a3", "a4", "a5"}));
   EXPECT_EQ(all.levelsPlayed, (std::set<int>{1, 2, 3}));
+  EXPECT_TRUE(all.levelsFinished.count(1));
   for (auto field : {&Coverage::newGames, &Coverage::continues, &Coverage::homes, &Coverage::finalPages,
                      &Coverage::nextLevels, &Coverage::playAgains, &Coverage::quits, &Coverage::freshStarts}) {
     EXPECT_GT(all.*field, 0);

@@ -17,12 +17,14 @@ bool within(const rt::ClipRef& clip, const rt::ClipRef& ancestor) {
   return false;
 }
 
-rt::Point centre(const rt::ClipRef& clip) {
+}  // namespace
+
+rt::Point centreOf(const rt::ClipRef& clip) {
   const rt::Point at = clip.stagePosition();
   return {at.x + clip.width() / 2, at.y + clip.height() / 2};
 }
 
-}  // namespace
+bool onStage(const rt::Stage& stage, rt::Point p) { return p.x >= 0 && p.y >= 0 && p.x < stage.width() && p.y < stage.height(); }
 
 std::vector<rt::ClipRef> interactiveClips(const rt::Stage& stage) {
   std::vector<rt::ClipRef> out;
@@ -42,8 +44,8 @@ std::optional<rt::Point> reachablePoint(const rt::Stage& stage, const rt::ClipRe
     }
   }
   for (const rt::ClipRef& area : areas) {
-    const rt::Point p = centre(area);
-    if (p.x < 0 || p.y < 0 || p.x >= stage.width() || p.y >= stage.height()) continue;
+    const rt::Point p = centreOf(area);
+    if (!onStage(stage, p)) continue;
     if (within(stage.hitTest(p), clip)) return p;
   }
   return std::nullopt;

@@ -11,6 +11,10 @@ namespace escape::monkey {
 // Visible clips that take taps, below parents that let taps through, in display order.
 std::vector<rt::ClipRef> interactiveClips(const rt::Stage& stage);
 
+// The centre of the clip's area on the stage, where a player puts the pointer.
+rt::Point centreOf(const rt::ClipRef& clip);
+bool onStage(const rt::Stage& stage, rt::Point p);
+
 // A stage point whose hit test lands on `clip` or on one of its children: its centre, or for a
 // clip without an area of its own the centre of a child that has one. Nullopt when covered,
 // masked or off the stage.

@@ -5,7 +5,7 @@
 
 namespace escape::monkey {
 
-std::optional<Road> Road::load(const std::filesystem::path& script, std::string& error) {
+std::optional<Road> Road::load(const std::filesystem::path& script, int level, std::string& error) {
   std::ifstream in(script);
   if (!in) {
     error = script.string() + ": cannot read the road";
@@ -19,6 +19,7 @@ std::optional<Road> Road::load(const std::filesystem::path& script, std::string&
     return std::nullopt;
   }
   Road road;
+  road.level_ = level;
   for (rt::script::Command& c : parsed.commands) {
     if (c.verb != "expect" && c.verb != "echo" && c.verb != "dump" && c.verb != "trace") road.steps_.push_back(std::move(c));
   }
@@ -30,13 +31,13 @@ std::optional<Road> Road::load(const std::filesystem::path& script, std::string&
 }
 
 std::optional<size_t> Road::entry(const std::string& place) const {
-  static const std::pair<const char*, const char*> kEntries[] = {
+  const std::pair<std::string, std::string> entries[] = {
       {"a2", "tap play_btn"},
       {"a3", "tap next_btns"},
-      {"a4", "tap L1"},
-      {"StartPage", "tap StartGameMc/MainGameMc1/play_btn"},
+      {"a4", "tap L" + std::to_string(level_)},
+      {"StartPage", "tap " + levelPath() + "/play_btn"},
   };
-  for (const auto& [at, line] : kEntries) {
+  for (const auto& [at, line] : entries) {
     if (place != at) continue;
     for (size_t i = 0; i < steps_.size(); ++i) {
       if (steps_[i].text == line) return i;
