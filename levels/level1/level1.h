@@ -1,15 +1,14 @@
 #pragma once
-// Level 1: five rooms, their hotspots and puzzles, seven close-up windows and the exit door.
+// Level 1: five rooms, their hotspots and puzzles, seven close-up windows, room 2's hook and the
+// exit door.
 #include <memory>
 #include <vector>
 
-#include "engine/level_engine.h"
-#include "levels/kinds/level_scripts.h"
-#include "levels/kinds/zone.h"
+#include "levels/kinds/row_level.h"
 
 namespace escape {
 
-class Level1 : public LevelEngine {
+class Level1 : public kinds::RowLevel {
  public:
   Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
   // With other puzzles than level 1's own (tests of the hotspots around a puzzle).
@@ -17,16 +16,6 @@ class Level1 : public LevelEngine {
   static const LevelTables& kTables();
 
   static constexpr double kAutoExitMs = 150;
-
- protected:
-  void ZOOM_SHOTS_FUN(int room) override;
-  void IN_WIN_FUN(int window) override;
-  std::optional<Value> levelField(const std::string& name) const override;
-
- private:
-  kinds::PuzzleSet puzzles_;
-  kinds::LevelScripts scripts_;
-  kinds::ZoneFields zones_;
 };
 
 }  // namespace escape

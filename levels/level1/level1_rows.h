@@ -3,15 +3,13 @@
 // (in the room files) and one for the windows.
 #include <vector>
 
-#include "levels/kinds/exit_door.h"
 #include "levels/kinds/in_room_object.h"
-#include "levels/kinds/step_rows.h"
+#include "levels/kinds/row_level.h"
 
 namespace escape::level1 {
 
-// The rows of room j (1 to 5); empty for any other number.
-const kinds::RoomRows& rooms(int room);
-// The zone hotspots of room j in hotspot order; the in-room objects are not among them.
+extern const kinds::LevelRows kRows;  // all of them, as the level object runs them
+// The zone hotspots of room j (1 to 5) in hotspot order; the in-room objects are not among them.
 const std::vector<kinds::HotspotRow>& roomRows(int room);
 const std::vector<kinds::WindowRow>& windowRows();
 

@@ -3,11 +3,11 @@
 // (in the room files) and one for the windows.
 #include <vector>
 
-#include "levels/kinds/exit_door.h"
-#include "levels/kinds/step_rows.h"
+#include "levels/kinds/row_level.h"
 
 namespace escape::level2 {
 
+extern const kinds::LevelRows kRows;  // all of them, as the level object runs them
 // The rows of room j (1 to 4); empty for any other number.
 const kinds::RoomRows& roomRows(int room);
 

@@ -6,7 +6,7 @@ namespace escape::level3 {
 
 using namespace kinds;
 
-const std::vector<HotspotRow> kRoom3 = {
+const RoomRows kRoom3 = {{
     hotspot(1, {doubleUse(16, 51)}, {19}),  // drop marks s1, s2 follow use flags 49, 50
     hotspot(2, {drop(25, 38)}),             // clue gate of room 4 m10
     hotspot(3, {puzzle(2, Opener::Inner)}, {2, 3}),  // digit wheels 3, 1, 2, 3; clue gate 1
@@ -14,6 +14,6 @@ const std::vector<HotspotRow> kRoom3 = {
     pickUpSpot(5, {13}),
     hotspot(6, {drop(32, 46)}, {33}),
     hotspot(7, {drop(27, 41)}, {28}),
-};
+}, {}};
 
 }  // namespace escape::level3

@@ -7,7 +7,7 @@ namespace escape::level3 {
 
 using namespace kinds;
 
-const std::vector<HotspotRow> kRoom4 = {
+const RoomRows kRoom4 = {{
     hotspot(1, {drop(4, 5)}, {5}),
     hotspot(2, {tapStep(10)}).autoExit(11).unlocksOnView(5, 12),
     hotspot(3, {drop(6, 8)}, {7}),
@@ -19,6 +19,6 @@ const std::vector<HotspotRow> kRoom4 = {
     hotspot(8, {drop(14, 20)}, {17}),
     hotspot(9, {drop(33, 47)}, {34}),
     hotspot(10, {puzzle(39, Opener::Inner)}, {26}),  // digit wheels 4, 5, 1; clue gate 38
-};
+}, {}};
 
 }  // namespace escape::level3

@@ -7,7 +7,7 @@ namespace escape::level3 {
 
 using namespace kinds;
 
-const std::vector<HotspotRow> kRoom1 = {
+const RoomRows kRoom1 = {{
     hotspot(1, {drop(7, 9)}, {8, 9}),
     hotspot(2, {drop(34, 48)}, {35}),  // item 35 is the exit key
     // Tile swap without a clue gate, behind the drop of item 21.
@@ -15,9 +15,9 @@ const std::vector<HotspotRow> kRoom1 = {
     pickUpSpot(4, {24}),
     hotspot(5, {puzzle(14, Opener::Inner)}, {10, 11}),  // digit wheels 9, 4, 7, 10; clue gate 13
     pickUpSpot(6, {1}),
-};
+}, {}};
 
-const std::vector<HotspotRow> kRoom2 = {
+const RoomRows kRoom2 = {{
     // The exit key: input stays locked from its drop to the auto exit, whose once-flag opens
     // the door.
     hotspot(1, {drop(35, 52)}).autoExit(53, false),
@@ -26,7 +26,7 @@ const std::vector<HotspotRow> kRoom2 = {
     hotspot(4, {drop(20, 31)}, {21}),
     hotspot(5, {puzzle(45, Opener::Plain)}, {32}),  // click order 1, 3, 5; clue gate 44
     hotspot(6, {drop(1, 1)}),                        // clue gate of room 3 m3; open until m3 is solved
-};
+}, {}};
 
 const ExitDoor kExitDoor{.room = 2, .hotspot = 1, .startFlag = 53, .doneFlag = 54};
 

@@ -3,15 +3,15 @@
 // (in the room files) and one for the windows.
 #include <vector>
 
-#include "levels/kinds/exit_door.h"
-#include "levels/kinds/step_rows.h"
+#include "levels/kinds/row_level.h"
 
 namespace escape::level3 {
 
+extern const kinds::LevelRows kRows;  // all of them, as the level object runs them
 // The hotspots of room j (1 to 4) in hotspot order; every one is in its room's zoomable range.
 const std::vector<kinds::HotspotRow>& roomRows(int room);
 
-extern const std::vector<kinds::HotspotRow> kRoom1, kRoom2, kRoom3, kRoom4;
+extern const kinds::RoomRows kRoom1, kRoom2, kRoom3, kRoom4;
 extern const std::vector<kinds::WindowRow> kWindows;
 extern const kinds::ExitDoor kExitDoor;  // inside room 2 m1's room-state clip
 

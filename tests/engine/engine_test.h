@@ -15,14 +15,6 @@ class EngineTest : public GameTest {
   }
   static std::string L(const std::string& rest) { return levelPath() + "/" + rest; }
   rt::ClipRef clip(const std::string& rest) { return session().runtime().stage.find(L(rest)); }
-  // Puts items in the panel as if they had been picked up.
-  void hold(std::vector<int> ids) {
-    for (int id : ids) {
-      level()->OBJECTTAKE_ARR[id][1] = 1;
-      level()->GAME_Arr.insert(level()->GAME_Arr.begin(), id);
-    }
-    level()->OBJ_ARRANGE_FUN();
-  }
 };
 
 }  // namespace escape::testing

@@ -13,7 +13,7 @@ class ItemUseTest : public EngineTest {
 
 TEST_F(ItemUseTest, AHitZoneActsOnlyForTheStepThatArmedItWithItsItemSelected) {
   toRoom();
-  hold({1, 2});
+  give({1, 2});
   play(openM1() + "expect level HIT_ID 1\n" + hit1 + press(2) + hit1 + "expect " + L("Clip1/m1/m1_1") +
        " label a1\nexpect level GAME_Arr [2, 1]\n" + press(1) + hit1 + "expect level GAME_Arr [2]\nexpect " +
        L("Clip1/m1/m1_1") + " label a2\nexpect input locked\nexpect level HIT_ARR[1] 1\nframes 1\nexpect " +
@@ -28,7 +28,7 @@ TEST_F(ItemUseTest, AHitZoneActsOnlyForTheStepThatArmedItWithItsItemSelected) {
 
 TEST_F(ItemUseTest, AReusableUseHidesTheItemWhichStaysSelectedAndInItsSlot) {
   toRoom();
-  hold({3, 1});
+  give({3, 1});
   play("tap " + L("Clip1/m2") + "\nframes 1\n" + press(3) + "tap " + L("Clip1/m2/m2_1/hitMc") + "\nexpect " +
        L("PAN_MC/CONT_MC/md3") + " visible 0\nexpect " + L("PAN_MC/CONT_MC/md3") + " frame 2\nexpect level GAME_Arr [1, 3]\n"
        "frames 1\nexpect " + L("Clip1/m2/m2_1") + " label a3\nexpect " + L("PAN_MC/CONT_MC/md3") + " visible 1\nexpect " +
@@ -37,7 +37,7 @@ TEST_F(ItemUseTest, AReusableUseHidesTheItemWhichStaysSelectedAndInItsSlot) {
 
 TEST_F(ItemUseTest, AWindowOverAWaitingZoomViewParksItsHitTargetUntilTheWindowCloses) {
   toRoom();
-  hold({1, 4, 7});
+  give({1, 4, 7});
   const std::string content = L("InWind/in_1/");
   play(openM1() + press(7) + "expect " + L("InWind") + " label a1\nexpect level GME_IN_WIN_NUM 1\nexpect " +
        L("PAN_MC/CONT_MC/md7") + " frame 1\nexpect " + L("CloseBtn") + " visible 1\nexpect level TEMP_HIT_PARENT_CLIP \"" +
@@ -52,7 +52,7 @@ TEST_F(ItemUseTest, AWindowOverAWaitingZoomViewParksItsHitTargetUntilTheWindowCl
 
 TEST_F(ItemUseTest, AWindowWhoseListNeverCompletesKeepsItsItemAndOnlyOneWindowOpensAtATime) {
   toRoom();
-  hold({6, 7});
+  give({6, 7});
   play(press(6) + "expect " + L("InWind") + " label a2\n" + press(7) + "expect " + L("InWind") + " label a2\nexpect " +
        L("PAN_MC/CONT_MC/md7") + " frame 2\ntap " + L("CloseBtn") + "\nexpect level GAME_Arr [7, 6]\nexpect level "
        "TEMP_HIT_PARENT_CLIP null\n" + press(6) + "expect " + L("InWind") + " label a2");
@@ -60,7 +60,7 @@ TEST_F(ItemUseTest, AWindowWhoseListNeverCompletesKeepsItsItemAndOnlyOneWindowOp
 
 TEST_F(ItemUseTest, AParkedHitTargetIsDroppedWhenThePlayerLeavesItsZoomView) {
   toRoom();
-  hold({1, 3, 7});
+  give({1, 3, 7});
   // Window over room 1 m1's waiting step, then Down and a new zoom view, then the window closes.
   play(openM1() + press(7) + "tap " + L("DownBtn") + "\nexpect level TEMP_HIT_PARENT_CLIP null\ntap " + L("Clip1/m2") +
        "\nframes 1\nexpect level HIT_PARENT_CLIP \"" + L("Clip1/m2/m2_1") + "\"\ntap " + L("CloseBtn") +

@@ -39,7 +39,7 @@ TEST_F(PanelTest, PiecesOfOneItemRaiseItsCountAndOnlyTheFirstFlies) {
 
 TEST_F(PanelTest, OneItemIsSelectedAtATimeAndEveryFlightOrRemovalUnselectsAll) {
   toRoom();
-  hold({1, 2, 3});
+  give({1, 2, 3});
   const std::string press1 = "press " + L("PAN_MC/CONT_MC/md1") + "\n", press2 = "press " + L("PAN_MC/CONT_MC/md2") + "\n";
   play(press1 + "expect " + L("PAN_MC/CONT_MC/md1") + " frame 2\n" + press2 + "expect " + L("PAN_MC/CONT_MC/md2") +
        " frame 2\nexpect " + L("PAN_MC/CONT_MC/md1") + " frame 1\n" + press2 + "expect " + L("PAN_MC/CONT_MC/md2") +
@@ -51,7 +51,7 @@ TEST_F(PanelTest, OneItemIsSelectedAtATimeAndEveryFlightOrRemovalUnselectsAll) {
 
 TEST_F(PanelTest, RemovalClosesTheGapAndParksTheRemovedItem) {
   toRoom();
-  hold({1, 2, 3, 4});  // panel order 4, 3, 2, 1
+  give({1, 2, 3, 4});  // panel order 4, 3, 2, 1
   level()->OBJECT_SPLICE_FUN(3);
   EXPECT_EQ(level()->GAME_Arr, (std::vector<int>{4, 2, 1}));
   EXPECT_TRUE(onSlot(4, 0) && onSlot(2, 1) && onSlot(1, 2));

@@ -45,7 +45,7 @@ TEST_F(RoomsTest, AHotspotCompletesOnlyAtTheFirstArmingAfterItsRowHolds) {
 TEST_F(RoomsTest, AnAutoExitClosesItsOwnZoomViewAndTheRoomIsEnteredAgain) {
   toRoom();
   play("tap " + L("RightBtn"));
-  hold({4});
+  give({4});
   play("tap " + L("Clip2/m2") + "\nframes 1\npress " + L("PAN_MC/CONT_MC/md4") + "\ntap " + L("Clip2/m2/m2_1/hitMc") +
        "\nframes 2\nexpect " + L("Clip2/m2/m2_1") + " label a3\nexpect level HIT_ARR[5] 1\nwait 200\nexpect " +
        L("Clip2/m2") + " frame 1\nexpect level HIT_ARR[9] 1\nexpect input unlocked\nexpect " + L("DownBtn") +
@@ -57,7 +57,7 @@ TEST_F(RoomsTest, AnAutoExitLeavesAZoomViewThePlayerOpenedDuringItsDelay) {
   toRoom();
   level()->COMPLETE_ARR[2][1] = 0;  // m1 opens too
   play("tap " + L("RightBtn"));
-  hold({4});
+  give({4});
   play("tap " + L("Clip2/m2") + "\nframes 1\npress " + L("PAN_MC/CONT_MC/md4") + "\ntap " + L("Clip2/m2/m2_1/hitMc") +
        "\nframes 2\nexpect " + L("Clip2/m2/m2_1") + " label a3\ntap " + L("DownBtn") + "\ntap " + L("Clip2/m1") +
        "\nwait 200\nexpect " + L("Clip2/m1") + " frame 2\nexpect level GME_TOPCOUNT 1\nexpect level HIT_ARR[9] 1\nexpect input unlocked");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <sstream>
 
 #include "app/headless_host.h"
@@ -71,6 +72,15 @@ class GameTest : public ::testing::Test {
     play("tap " + levelPath(level) + "/play_btn\n");
   }
   static std::string levelPath(int level = 1) { return "StartGameMc/MainGameMc" + std::to_string(level); }
+
+  // Items in the panel of the live level as if picked up, the last one given first in the panel.
+  void give(std::initializer_list<int> items) {
+    for (int id : items) {
+      level()->OBJECTTAKE_ARR[id][1] = 1;
+      level()->GAME_Arr.insert(level()->GAME_Arr.begin(), id);
+    }
+    level()->OBJ_ARRANGE_FUN();
+  }
 
   app::Session& session() { return host_->session(); }
   MainClass& main() { return *session().game(); }

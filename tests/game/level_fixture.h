@@ -36,14 +36,6 @@ class LevelTest : public GameTest {
   }
   static std::string panelItem(int item) { return at("PAN_MC/CONT_MC/md" + std::to_string(item)); }
 
-  // Items in the panel as if picked up, the last one given first in the panel.
-  void give(std::initializer_list<int> items) {
-    for (int id : items) {
-      level()->OBJECTTAKE_ARR[id][1] = 1;
-      level()->GAME_Arr.insert(level()->GAME_Arr.begin(), id);
-    }
-    level()->OBJ_ARRANGE_FUN();
-  }
   void setFlags(std::initializer_list<int> flags) {
     for (int f : flags) level()->HIT_ARR[f] = 1;
   }

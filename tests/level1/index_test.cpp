@@ -1,11 +1,9 @@
 // Level 1's rows against the level's own indexes: where each item is offered and used, and
 // which step sets each step flag. The indexes are written out here as the level is planned;
 // the test reads the same facts back from the rows, the tables and the puzzles.
-#include <gtest/gtest.h>
+#include "tests/game/level_index.h"
 
-#include <map>
-#include <set>
-#include <sstream>
+#include <gtest/gtest.h>
 
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_puzzles.h"
@@ -13,50 +11,6 @@
 
 namespace escape::testing {
 namespace {
-
-using namespace kinds;
-
-// A place in level 1: room j hotspot i, close-up window k, or room j's picture itself.
-struct Place {
-  char kind;  // 'R', 'W', 'P'
-  int a, b;
-  auto operator<=>(const Place&) const = default;
-};
-Place R(int j, int i) { return {'R', j, i}; }
-Place W(int k) { return {'W', k, 0}; }
-Place Picture(int j) { return {'P', j, 0}; }
-
-std::ostream& operator<<(std::ostream& out, const Place& p) {
-  if (p.kind == 'R') return out << "R" << p.a << " m" << p.b;
-  if (p.kind == 'W') return out << "window " << p.a;
-  return out << "room " << p.a << " picture";
-}
-
-enum class How { Drop, Reuse, RoomDrop, Opens, Tap, Solve, ClueView, OnceUnlock, OnceRetire, OnceAutoExit, Door };
-const char* name(How h) {
-  static const char* const names[] = {"drop",      "reuse",       "room drop",   "opens",          "tap",      "solve",
-                                      "clue view", "once-unlock", "once-retire", "once-auto-exit", "exit door"};
-  return names[static_cast<int>(h)];
-}
-
-struct Act {
-  Place where;
-  How how;
-  int flag = 0;  // the step flag set by a use (0 for opening a window)
-  auto operator<=>(const Act&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Act& a) {
-  out << a.where << " " << name(a.how);
-  if (a.flag) out << " (" << a.flag << ")";
-  return out;
-}
-
-template <class T>
-std::string list(const std::set<T>& s) {
-  std::ostringstream out;
-  for (const T& x : s) out << "[" << x << "] ";
-  return out.str();
-}
 
 // ---- the item index: offered at, used at (step flag set) ----
 struct ItemLine {
@@ -173,49 +127,8 @@ const std::map<int, Act> kFlags = {
     {62, {R(3, 5), How::Solve}},
 };
 
-// What the rows, the tables and the scripts' data say.
-struct Facts {
-  std::map<int, std::set<Place>> offered;
-  std::map<int, std::set<Act>> used;
-  std::map<int, std::set<Act>> setters;
-
-  void clip(Place at, const StepClipRow& c) {
-    for (int id : c.rewards) offered[id].insert(at);
-    for (const Step& s : c.steps) {
-      if (s.kind == Step::Replay) continue;  // replays the flag of the step before it
-      static const How how[] = {How::Drop, How::Reuse, How::Tap, How::Solve};
-      const How h = how[s.kind];
-      if (s.item) used[s.item].insert({at, h, s.flag});
-      setters[s.flag].insert({at, h});
-    }
-    if (c.clueFlag) setters[c.clueFlag].insert({at, How::ClueView});
-    if (c.retirement.item) setters[c.retirement.onceFlag].insert({at, How::OnceRetire});
-    if (c.autoExitOnce) setters[c.autoExitOnce].insert({at, How::OnceAutoExit});
-  }
-
-  Facts() {
-    const LevelTables& t = Level1::kTables();
-    for (int j = 1; j <= t.roomCount(); ++j) {
-      for (const HotspotRow& row : level1::roomRows(j)) {
-        clip(R(j, row.hotspot), row.clip);
-        if (row.unlockOnView.hotspot) setters[row.unlockOnView.onceFlag].insert({R(j, row.hotspot), How::OnceUnlock});
-      }
-      for (int id : t.room(j)->looseItems) offered[id].insert(Picture(j));
-    }
-    for (const WindowRow& w : level1::windowRows()) clip(W(w.window), w.content);
-    for (int k = 1; k <= t.windowCount(); ++k)
-      used[t.windowItems[static_cast<size_t>(k - 1)]].insert({W(k), How::Opens});
-    const RoomDrop& hook = level1::kRoom2Hook;
-    used[hook.item].insert({R(hook.room, hook.hotspot), How::RoomDrop, hook.flag});
-    setters[hook.flag].insert({R(hook.room, hook.hotspot), How::RoomDrop});
-    setters[hook.unlockAtRest.onceFlag].insert({R(hook.room, hook.hotspot), How::OnceUnlock});
-    const ExitDoor& door = level1::kExitDoor;
-    setters[door.doneFlag].insert({R(door.room, door.hotspot), How::Door});
-  }
-};
-
 TEST(Level1IndexTest, EveryItemIsOfferedAtExactlyTheOnePlaceAndUsedWhereTheItemIndexSays) {
-  Facts f;
+  LevelIndex f(level1::kRows, Level1::kTables());
   for (const ItemLine& line : kItems) {
     EXPECT_EQ(f.offered[line.item], std::set<Place>{line.offered})
         << "item " << line.item << " is offered at " << list(f.offered[line.item]);
@@ -226,7 +139,7 @@ TEST(Level1IndexTest, EveryItemIsOfferedAtExactlyTheOnePlaceAndUsedWhereTheItemI
 }
 
 TEST(Level1IndexTest, EveryStepFlagIsSetByTheStepTheFlagIndexNamesAndFlag3ByNothing) {
-  Facts f;
+  LevelIndex f(level1::kRows, Level1::kTables());
   for (int flag = 1; flag <= Level1::kTables().steps; ++flag) {
     auto expected = kFlags.find(flag);
     const std::set<Act> want = expected == kFlags.end() ? std::set<Act>{} : std::set<Act>{expected->second};
@@ -236,32 +149,18 @@ TEST(Level1IndexTest, EveryStepFlagIsSetByTheStepTheFlagIndexNamesAndFlag3ByNoth
 }
 
 TEST(Level1IndexTest, EachLockedHotspotIsUnlockedOnceByAScriptOfItsRoom) {
+  const LevelIndex f(level1::kRows, Level1::kTables());
   std::map<Place, int> unlocks;  // locked hotspot -> unlocking scripts
-  for (int j = 1; j <= 5; ++j) {
-    for (const HotspotRow& row : level1::roomRows(j)) {
-      if (row.unlockOnView.hotspot) ++unlocks[R(j, row.unlockOnView.hotspot)];
-    }
-  }
-  ++unlocks[R(level1::kRoom2Hook.room, level1::kRoom2Hook.unlockAtRest.hotspot)];
+  for (const auto& [hotspot, by] : f.unlocks) unlocks[hotspot] = static_cast<int>(by.size());
   std::map<Place, int> locked;
-  for (int j = 1; j <= 5; ++j) {
-    for (int i : Level1::kTables().room(j)->locked) locked[R(j, i)] = 1;
-  }
+  for (const Place& hotspot : f.locked) locked[hotspot] = 1;
   EXPECT_EQ(unlocks, locked);
 }
 
 TEST(Level1IndexTest, EveryPuzzleSitsOnAHotspotWhoseRowHasItsPuzzleStepWithTheSameSolveFlag) {
-  std::set<std::pair<Place, int>> rows, puzzles;
-  for (int j = 1; j <= 5; ++j) {
-    for (const HotspotRow& row : level1::roomRows(j)) {
-      for (const Step& s : row.clip.steps) {
-        if (s.kind == Step::Puzzle) rows.insert({R(j, row.hotspot), s.flag});
-      }
-    }
-  }
-  for (const auto& p : makeLevel1Puzzles()) puzzles.insert({R(p->room(), p->hotspot()), p->solveFlag()});
+  const auto rows = puzzleSteps(level1::kRows);
   EXPECT_EQ(rows.size(), 10u);
-  EXPECT_EQ(puzzles, rows);
+  EXPECT_EQ(puzzleSites(makeLevel1Puzzles()), rows);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClickOrderTest, TheSolvingPressDisarmsSetsTheFlagLocksAndTakesTheClueItemAtOnce) {
   set({5, 6});
-  hold(2);
+  give({2});
   openPuzzle(3);
   play("tap " + S(3, "c3") + "\ntap " + S(3, "c1") + "\ntap " + S(3, "c3"));
   play("expect input locked\nexpect " + S(3, "c1") + " hand 0\nexpect " + S(3, "c3") + " hand 0");

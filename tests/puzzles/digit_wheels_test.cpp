@@ -17,7 +17,7 @@ TEST_F(DigitWheelsTest, ATurnOntoTheLastFrameGoesOnToFaceOneAndOnlyTheTappedWhee
 
 TEST_F(DigitWheelsTest, TheRightSettingWithItsGateSolvesAtTheTapThatCompletesIt) {
   set({1});
-  hold(1);
+  give({1});
   openPuzzle(1);
   taps(1, {"c1", "c2"});
   play("expect input unlocked\nexpect " + S(1, "c1") + " hand 1");
@@ -31,7 +31,7 @@ TEST_F(DigitWheelsTest, TheRightSettingWithItsGateSolvesAtTheTapThatCompletesIt)
 }
 
 TEST_F(DigitWheelsTest, ARightSettingBeforeTheGateIsWrongAndAGateSetMeanwhileCountsFromTheNextTap) {
-  hold(1);
+  give({1});
   openPuzzle(1);
   taps(1, {"c1", "c2", "c2"});  // the answer, with the gate unset
   play("wait 500\nexpect " + S(1) + " label \"a2\"\nexpect " + S(1, "c1") + " hand 1\nexpect input unlocked");

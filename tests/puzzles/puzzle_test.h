@@ -39,12 +39,6 @@ class PuzzleTest : public GameTest {
   void set(std::initializer_list<int> flags) {
     for (int f : flags) level()->HIT_ARR[f] = 1;
   }
-  // Puts a clue item in the panel as if it had been picked up.
-  void hold(int id) {
-    level()->OBJECTTAKE_ARR[id][1] = 1;
-    level()->GAME_Arr.insert(level()->GAME_Arr.begin(), id);
-    level()->OBJ_ARRANGE_FUN();
-  }
   int flag(int f) { return level()->HIT_ARR[f]; }
 };
 

@@ -10,82 +10,16 @@
 
 Run it after changing the route: python3 tests/scripts/level2_route.py
 """
-import os
+from route import Route, paths, write
 
-L = "StartGameMc/MainGameMc2"
-
-
-def spot(j, i):
-    return "%s/Clip%d/m%d" % (L, j, i)
+L, spot, steps, state, md, content = paths(2)
 
 
-def steps(j, i):
-    return "%s/m%d_1" % (spot(j, i), i)
-
-
-def state(j, i):
-    return "%s/m%d_2" % (spot(j, i), i)
-
-
-def md(n):
-    return "%s/PAN_MC/CONT_MC/md%d" % (L, n)
-
-
-def content(k):
-    return "%s/InWind/in_%d" % (L, k)
-
-
-class Route:
-    """The lines of one script and the room that the player stands in."""
+class Level2Route(Route):
+    """Level 2's route: its digit wheels behind an inner zoom, and hotspots that stay shut."""
 
     def __init__(self, about):
-        self.lines = ["# " + line for line in about] + ["# Written by level2_route.py.", ""]
-        self.room = 1
-
-    def c(self, s=""):
-        self.lines.append(("# " + s) if s else "")
-
-    def w(self, *lines):
-        self.lines.extend(lines)
-
-    def text(self):
-        return "\n".join(self.lines) + "\n"
-
-    # ---- moving about ----
-
-    def go(self, j):
-        while self.room != j:
-            self.w("tap %s/%s" % (L, "RightBtn" if j > self.room else "LeftBtn"))
-            self.room += 1 if j > self.room else -1
-        self.w("frames 2", "expect level CFRAME %d" % j)
-
-    def open(self, j, i):
-        self.w("tap " + spot(j, i), "frames 2")
-
-    def down(self):
-        self.w("tap %s/DownBtn" % L, "frames 2")
-
-    def opener(self, j, i):
-        """Opens hotspot i and taps the opener of its inner zoom."""
-        self.open(j, i)
-        self.w("tap %s/clickmc" % steps(j, i))
-
-    # ---- steps ----
-
-    def take(self, clip, *items):
-        for n in items:
-            self.w("tap %s/obj%d_0" % (clip, n), "wait 600")
-
-    def tap(self, clip, flag, until):
-        self.w("tap %s/clickmc" % clip, "expect level HIT_ARR[%d] 1" % flag, 'until %s label "%s" within 2000' % (clip, until))
-
-    def use(self, clip, item, flag, until):
-        self.w("press " + md(item), "tap %s/hitMc" % clip, "expect level HIT_ARR[%d] 1" % flag,
-               'until %s label "%s" within 2000' % (clip, until))
-
-    def taps(self, clip, children):
-        for name in children:
-            self.w("tap %s/%s" % (clip, name))
+        super().__init__(2, about)
 
     def wheels(self, j, i, answer, solve, rest="a4"):
         """Turns each wheel from face 1 to its face of the answer."""
@@ -93,20 +27,6 @@ class Route:
         for k, face in enumerate(answer, 1):
             self.taps(steps(j, i), ["c%d" % k] * (face - 1))
         self.w('until %s label "%s" within 2000' % (steps(j, i), rest), "expect level HIT_ARR[%d] 1" % solve)
-
-    def window(self, item):
-        self.w("press " + md(item), "frames 2")
-
-    def close(self):
-        self.w("tap %s/CloseBtn" % L)
-
-    # ---- checks ----
-
-    def panel(self, items):
-        self.w("expect level GAME_Arr [%s]" % ",".join(map(str, items)))
-
-    def done(self, j, i):
-        self.w("expect level COMPLETE_ARR%d[%d] 1" % (j, i))
 
     def shut(self, j, i):
         self.w("expect %s hand 0" % spot(j, i))
@@ -289,7 +209,7 @@ def last_step(r):
 
 
 def full_play():
-    r = Route(["Level 2 from the level select's L2 through every room, item and puzzle to the exit door, the",
+    r = Level2Route(["Level 2 from the level select's L2 through every room, item and puzzle to the exit door, the",
                "level-end advertisement, the final page with the score, and on to level 3's start page."])
     new_game(r)
     r.c()
@@ -317,7 +237,7 @@ def home_and_continue(r):
 
 
 def home_continue():
-    r = Route(["Level 2 left in the middle and continued: home with room 1 m6's zoom view open between its",
+    r = Level2Route(["Level 2 left in the middle and continued: home with room 1 m6's zoom view open between its",
                "item drop and its tap step, and home from the tile rotation behind its inner zoom."])
     c, w = r.c, r.w
     new_game(r)
@@ -357,10 +277,7 @@ def home_continue():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    for name, text in (("level2_full_play.esc", full_play()), ("level2_home_continue.esc", home_continue())):
-        with open(os.path.join(here, name), "w") as f:
-            f.write(text)
+    write((("level2_full_play.esc", full_play()), ("level2_home_continue.esc", home_continue())))
 
 
 if __name__ == "__main__":

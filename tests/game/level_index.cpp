@@ -1,0 +1,111 @@
+#include "tests/game/level_index.h"
+
+namespace escape::testing {
+
+using namespace kinds;
+
+namespace {
+
+// A step that uses an item or sets a flag of its own (not a replay, not a pick-up step).
+How howOf(Step::Kind kind) {
+  switch (kind) {
+    case Step::Drop: return How::Drop;
+    case Step::Reuse: return How::Reuse;
+    case Step::Tap: return How::Tap;
+    case Step::RoomDrop: return How::RoomDrop;
+    case Step::DoubleUse: return How::DoubleUse;
+    default: return How::Solve;
+  }
+}
+
+const char* nameOf(How h) {
+  static const char* const names[] = {"drop",       "reuse",       "room drop",   "tap",           "solve",
+                                      "double use", "use flag",    "opens",       "clue view",     "once-unlock",
+                                      "once-retire", "once-auto-exit", "exit door"};
+  return names[static_cast<int>(h)];
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+  switch (p.kind) {
+    case Place::Hotspot: return out << "R" << p.a << " m" << p.b;
+    case Place::RoomView: return out << "R" << p.a << " m" << p.b << "'s room view";
+    case Place::Window: return out << "window " << p.a;
+    case Place::Picture: break;
+  }
+  return out << "room " << p.a << "'s picture";
+}
+
+std::ostream& operator<<(std::ostream& out, const Act& a) {
+  out << a.where << " " << nameOf(a.how);
+  return a.flag ? out << " {" << a.flag << "}" : out;
+}
+
+void LevelIndex::clip(Place at, const StepClipRow& c, const LevelTables& tables) {
+  for (int id : c.rewards) offered[id].insert(at);
+  for (const auto& [id, piece] : c.pieceRewards) offered[id].insert(at);
+  for (const Step& s : c.steps) {
+    if (s.kind == Step::Replay) continue;  // replays the flag of the step before it
+    if (s.kind == Step::PickUp) {
+      offered[s.item].insert(at);
+      continue;
+    }
+    const How how = howOf(s.kind);
+    if (s.item) used[s.item].insert({at, how, s.flag});
+    setters[s.flag].insert({at, how});
+    if (s.kind == Step::DoubleUse) {
+      for (int f : tables.doubleUseFlags) setters[f].insert({at, How::UseFlag});
+    }
+  }
+  if (c.clueFlag) setters[c.clueFlag].insert({at, How::ClueView});
+  if (c.retirement.item) setters[c.retirement.onceFlag].insert({at, How::OnceRetire});
+  if (c.autoExitOnce) setters[c.autoExitOnce].insert({at, How::OnceAutoExit});
+}
+
+void LevelIndex::unlock(Place by, Place setter, const Unlock& u, int room) {
+  if (!u.hotspot) return;
+  setters[u.onceFlag].insert({setter, How::OnceUnlock});
+  unlocks[R(room, u.hotspot)].insert(by);
+}
+
+void LevelIndex::hotspot(int room, const HotspotRow& row, const LevelTables& tables) {
+  const Place at = R(room, row.hotspot);
+  clip(at, row.clip, tables);
+  for (int id : row.roomViewOffers) offered[id].insert(RoomView(room, row.hotspot));
+  unlock(RoomView(room, row.hotspot), at, row.unlockOnView, room);
+  unlock(at, at, row.clip.unlockAtRest, room);
+}
+
+LevelIndex::LevelIndex(const LevelRows& rows, const LevelTables& tables) {
+  for (int j = 1; j <= tables.roomCount(); ++j) {
+    for (const HotspotRow& row : rows.room(j).zones) hotspot(j, row, tables);
+    for (const HotspotRow& row : rows.room(j).objects) hotspot(j, row, tables);
+    for (int id : tables.room(j)->looseItems) offered[id].insert(Picture(j));
+    for (int i : tables.room(j)->locked) locked.insert(R(j, i));
+  }
+  for (const WindowRow& w : rows.windows) clip(W(w.window), w.content, tables);
+  for (int k = 1; k <= tables.windowCount(); ++k)
+    used[tables.windowItems[static_cast<size_t>(k - 1)]].insert({W(k), How::Opens});
+  setters[rows.door.doneFlag].insert({R(rows.door.room, rows.door.hotspot), How::Door});
+}
+
+std::set<std::pair<Place, int>> puzzleSteps(const LevelRows& rows) {
+  std::set<std::pair<Place, int>> steps;
+  for (int j = 1; j <= static_cast<int>(rows.rooms.size()); ++j) {
+    for (const HotspotRow& row : rows.room(j).zones) {
+      for (const Step& s : row.clip.steps) {
+        if (s.kind == Step::Puzzle) steps.insert({R(j, row.hotspot), s.flag});
+      }
+    }
+  }
+  return steps;
+}
+
+std::set<std::pair<Place, int>> puzzleSites(const std::vector<std::unique_ptr<Puzzle>>& puzzles) {
+  std::set<std::pair<Place, int>> sites;
+  for (const auto& p : puzzles) sites.insert({R(p->room(), p->hotspot()), p->solveFlag()});
+  return sites;
+}
+
+}  // namespace escape::testing
