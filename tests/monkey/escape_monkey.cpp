@@ -1,6 +1,8 @@
 // Longer monkey runs than the test's: `escape_monkey --seed 7 --inputs 200000`. A run that
 // breaks a rule of the game prints it and writes the inputs as a script for the headless player.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 
