@@ -1,5 +1,7 @@
 #include "tests/game/level_index.h"
 
+#include <gtest/gtest.h>
+
 namespace escape::testing {
 
 using namespace kinds;
@@ -88,6 +90,41 @@ LevelIndex::LevelIndex(const LevelRows& rows, const LevelTables& tables) {
   for (int k = 1; k <= tables.windowCount(); ++k)
     used[tables.windowItems[static_cast<size_t>(k - 1)]].insert({W(k), How::Opens});
   setters[rows.door.doneFlag].insert({R(rows.door.room, rows.door.hotspot), How::Door});
+}
+
+namespace {
+
+template <class T>
+std::set<T> at(const std::map<int, std::set<T>>& facts, int key) {
+  const auto it = facts.find(key);
+  return it == facts.end() ? std::set<T>{} : it->second;
+}
+
+}  // namespace
+
+void expectItemIndex(const LevelIndex& index, const std::vector<ItemLine>& lines, int items) {
+  std::set<int> listed;
+  for (const ItemLine& line : lines) {
+    listed.insert(line.item);
+    EXPECT_EQ(at(index.offered, line.item), line.offered)
+        << "item " << line.item << " is offered at " << list(at(index.offered, line.item));
+    EXPECT_EQ(at(index.used, line.item), line.used)
+        << "item " << line.item << " is used at " << list(at(index.used, line.item));
+  }
+  EXPECT_EQ(lines.size(), static_cast<size_t>(items)) << "the index lists every item once";
+  for (const auto& [item, where] : index.offered) EXPECT_TRUE(listed.count(item)) << "item " << item << " is not listed";
+  for (const auto& [item, uses] : index.used) EXPECT_TRUE(listed.count(item)) << "item " << item << " is not listed";
+}
+
+void expectFlagIndex(const LevelIndex& index, const std::map<int, Act>& flags, int steps) {
+  for (int flag = 1; flag <= steps; ++flag) {
+    const auto line = flags.find(flag);
+    const std::set<Act> want = line == flags.end() ? std::set<Act>{} : std::set<Act>{line->second};
+    EXPECT_EQ(at(index.setters, flag), want) << "flag " << flag << " is set by " << list(at(index.setters, flag));
+  }
+  for (const auto& [flag, by] : index.setters) {
+    EXPECT_TRUE(flag >= 1 && flag <= steps) << "flag " << flag << ", past the level's flags, is set by " << list(by);
+  }
 }
 
 std::set<std::pair<Place, int>> puzzleSteps(const LevelRows& rows) {

@@ -81,6 +81,19 @@ struct LevelIndex {
   void unlock(Place by, Place setter, const kinds::Unlock& u, int room);
 };
 
+// A line of a level's item index: where the item is offered, and its uses with the flag each sets.
+struct ItemLine {
+  int item;
+  std::set<Place> offered;
+  std::set<Act> used;
+};
+
+// The facts against the item index, which lists each of the level's `items` once, and against
+// the flag index, which names the one setter of each step flag 1 to `steps` that it lists; a
+// flag that it does not list is set by nothing.
+void expectItemIndex(const LevelIndex& index, const std::vector<ItemLine>& lines, int items);
+void expectFlagIndex(const LevelIndex& index, const std::map<int, Act>& flags, int steps);
+
 // Each puzzle step of the rows' hotspots with its solve flag, and each puzzle at its hotspot
 // with its solve flag.
 std::set<std::pair<Place, int>> puzzleSteps(const kinds::LevelRows& rows);

@@ -13,53 +13,48 @@ namespace escape::testing {
 namespace {
 
 // ---- the item index: offered at, used at (step flag set) ----
-struct ItemLine {
-  int item;
-  Place offered;
-  std::set<Act> used;
-};
-const ItemLine kItems[] = {
-    {1, R(2, 5), {{R(1, 4), How::Drop, 1}}},
-    {2, R(1, 4), {{R(5, 9), How::Drop, 2}}},
-    {3, R(3, 5), {{R(4, 1), How::Drop, 4}}},
-    {4, R(4, 1), {{R(5, 3), How::Drop, 5}}},
-    {5, R(5, 3), {{W(1), How::Opens}}},
-    {6, R(5, 3), {{W(2), How::Opens}}},
-    {7, W(1), {{R(2, 4), How::Drop, 9}}},
-    {8, W(2), {{R(2, 4), How::Drop, 8}}},
-    {9, R(2, 8), {{R(2, 4), How::Drop, 10}}},
-    {10, R(2, 4), {{W(3), How::Drop, 12}}},
-    {11, R(1, 2), {{W(3), How::Opens}}},
-    {12, W(3), {{R(3, 2), How::Drop, 13}}},
-    {13, R(4, 4), {{R(1, 5), How::Reuse, 15}, {R(2, 7), How::Reuse, 31}}},
-    {14, R(1, 5), {{W(4), How::Opens}}},
-    {15, R(5, 4), {{W(5), How::Opens}}},
-    {16, R(3, 8), {{W(5), How::Drop, 19}}},
-    {17, W(3), {{W(5), How::Drop, 20}}},
-    {18, W(5), {{R(1, 6), How::Drop, 21}}},
-    {19, R(1, 6), {{R(2, 1), How::Drop, 22}}},
-    {20, R(2, 1), {{R(1, 7), How::Drop, 23}}},
-    {21, R(1, 7), {{R(4, 6), How::Drop, 24}}},
-    {22, R(4, 6), {{R(3, 7), How::Drop, 25}}},
-    {23, R(3, 7), {{R(2, 6), How::Drop, 26}}},
-    {24, R(2, 6), {{R(3, 4), How::Drop, 27}}},
-    {25, R(4, 7), {{R(2, 9), How::RoomDrop, 29}}},
-    {26, R(2, 7), {{R(1, 3), How::Drop, 36}}},
-    {27, R(2, 7), {{R(2, 2), How::Drop, 34}}},
-    {28, Picture(1), {{R(2, 2), How::Drop, 35}}},
-    {29, R(2, 2), {{R(5, 5), How::Drop, 38}}},
-    {30, R(1, 3), {{R(5, 5), How::Drop, 39}}},
-    {31, R(1, 1), {{R(3, 10), How::Drop, 41}}},
-    {32, R(5, 6), {{R(4, 8), How::Drop, 46}}},
-    {33, R(4, 8), {{R(3, 3), How::Drop, 47}}},
-    {34, R(3, 3), {{R(5, 1), How::Drop, 48}}},
-    {35, R(3, 6), {{R(5, 1), How::Drop, 49}}},
-    {36, R(3, 9), {{W(6), How::Opens}}},
-    {37, R(2, 3), {{R(4, 2), How::Drop, 53}}},
-    {38, R(5, 2), {{R(1, 8), How::Drop, 55}}},
-    {39, R(1, 8), {{R(5, 8), How::Drop, 56}}},
-    {40, R(5, 8), {{W(7), How::Opens}}},
-    {41, R(4, 5), {{R(4, 3), How::Drop, 59}}},
+const std::vector<ItemLine> kItems = {
+    {1, {R(2, 5)}, {{R(1, 4), How::Drop, 1}}},
+    {2, {R(1, 4)}, {{R(5, 9), How::Drop, 2}}},
+    {3, {R(3, 5)}, {{R(4, 1), How::Drop, 4}}},
+    {4, {R(4, 1)}, {{R(5, 3), How::Drop, 5}}},
+    {5, {R(5, 3)}, {{W(1), How::Opens}}},
+    {6, {R(5, 3)}, {{W(2), How::Opens}}},
+    {7, {W(1)}, {{R(2, 4), How::Drop, 9}}},
+    {8, {W(2)}, {{R(2, 4), How::Drop, 8}}},
+    {9, {R(2, 8)}, {{R(2, 4), How::Drop, 10}}},
+    {10, {R(2, 4)}, {{W(3), How::Drop, 12}}},
+    {11, {R(1, 2)}, {{W(3), How::Opens}}},
+    {12, {W(3)}, {{R(3, 2), How::Drop, 13}}},
+    {13, {R(4, 4)}, {{R(1, 5), How::Reuse, 15}, {R(2, 7), How::Reuse, 31}}},
+    {14, {R(1, 5)}, {{W(4), How::Opens}}},
+    {15, {R(5, 4)}, {{W(5), How::Opens}}},
+    {16, {R(3, 8)}, {{W(5), How::Drop, 19}}},
+    {17, {W(3)}, {{W(5), How::Drop, 20}}},
+    {18, {W(5)}, {{R(1, 6), How::Drop, 21}}},
+    {19, {R(1, 6)}, {{R(2, 1), How::Drop, 22}}},
+    {20, {R(2, 1)}, {{R(1, 7), How::Drop, 23}}},
+    {21, {R(1, 7)}, {{R(4, 6), How::Drop, 24}}},
+    {22, {R(4, 6)}, {{R(3, 7), How::Drop, 25}}},
+    {23, {R(3, 7)}, {{R(2, 6), How::Drop, 26}}},
+    {24, {R(2, 6)}, {{R(3, 4), How::Drop, 27}}},
+    {25, {R(4, 7)}, {{R(2, 9), How::RoomDrop, 29}}},
+    {26, {R(2, 7)}, {{R(1, 3), How::Drop, 36}}},
+    {27, {R(2, 7)}, {{R(2, 2), How::Drop, 34}}},
+    {28, {Picture(1)}, {{R(2, 2), How::Drop, 35}}},
+    {29, {R(2, 2)}, {{R(5, 5), How::Drop, 38}}},
+    {30, {R(1, 3)}, {{R(5, 5), How::Drop, 39}}},
+    {31, {R(1, 1)}, {{R(3, 10), How::Drop, 41}}},
+    {32, {R(5, 6)}, {{R(4, 8), How::Drop, 46}}},
+    {33, {R(4, 8)}, {{R(3, 3), How::Drop, 47}}},
+    {34, {R(3, 3)}, {{R(5, 1), How::Drop, 48}}},
+    {35, {R(3, 6)}, {{R(5, 1), How::Drop, 49}}},
+    {36, {R(3, 9)}, {{W(6), How::Opens}}},
+    {37, {R(2, 3)}, {{R(4, 2), How::Drop, 53}}},
+    {38, {R(5, 2)}, {{R(1, 8), How::Drop, 55}}},
+    {39, {R(1, 8)}, {{R(5, 8), How::Drop, 56}}},
+    {40, {R(5, 8)}, {{W(7), How::Opens}}},
+    {41, {R(4, 5)}, {{R(4, 3), How::Drop, 59}}},
 };
 
 // ---- the flag index: set by ----
@@ -128,23 +123,11 @@ const std::map<int, Act> kFlags = {
 };
 
 TEST(Level1IndexTest, EveryItemIsOfferedAtExactlyTheOnePlaceAndUsedWhereTheItemIndexSays) {
-  LevelIndex f(level1::kRows, Level1::kTables());
-  for (const ItemLine& line : kItems) {
-    EXPECT_EQ(f.offered[line.item], std::set<Place>{line.offered})
-        << "item " << line.item << " is offered at " << list(f.offered[line.item]);
-    EXPECT_EQ(f.used[line.item], line.used) << "item " << line.item << " is used at " << list(f.used[line.item]);
-  }
-  EXPECT_EQ(f.offered.size(), 41u);
-  EXPECT_EQ(f.used.size(), 41u);
+  expectItemIndex(LevelIndex(level1::kRows, Level1::kTables()), kItems, Level1::kTables().items);
 }
 
 TEST(Level1IndexTest, EveryStepFlagIsSetByTheStepTheFlagIndexNamesAndFlag3ByNothing) {
-  LevelIndex f(level1::kRows, Level1::kTables());
-  for (int flag = 1; flag <= Level1::kTables().steps; ++flag) {
-    auto expected = kFlags.find(flag);
-    const std::set<Act> want = expected == kFlags.end() ? std::set<Act>{} : std::set<Act>{expected->second};
-    EXPECT_EQ(f.setters[flag], want) << "flag " << flag << " is set by " << list(f.setters[flag]);
-  }
+  expectFlagIndex(LevelIndex(level1::kRows, Level1::kTables()), kFlags, Level1::kTables().steps);
   EXPECT_EQ(level1::kExitDoor.startFlag, 60) << "the door's start flag is room 4 m3's auto exit";
 }
 

@@ -16,49 +16,44 @@ namespace {
 using namespace kinds;
 
 // ---- the item index: offered at; used at (step flag set) ----
-struct ItemLine {
-  int item;
-  Place offered;
-  std::set<Act> used;
-};
-const ItemLine kItems[] = {
-    {1, R(4, 3), {{R(3, 4), How::Drop, 3}}},
-    {2, R(3, 4), {{R(2, 7), How::Drop, 7}}},
-    {3, R(4, 6), {{W(2), How::Opens}}},
-    {4, R(4, 6), {{R(2, 7), How::Drop, 6}}},
-    {5, R(2, 6), {{R(2, 7), How::Drop, 8}}},
-    {6, RoomView(2, 7), {{R(4, 7), How::RoomDrop, 11}}},
-    {7, R(2, 5), {{R(4, 7), How::RoomDrop, 12}}},
-    {8, R(1, 4), {{R(1, 9), How::Drop, 21}}},
-    {9, R(1, 2), {{R(1, 15), How::Drop, 16}}},
-    {10, R(1, 15), {{R(1, 9), How::Drop, 20}}},
-    {11, R(1, 13), {{R(1, 9), How::Drop, 19}}},
-    {12, R(1, 10), {{W(1), How::Opens}}},
-    {13, W(1), {{R(1, 2), How::Drop, 69}}},
-    {14, R(1, 4), {{R(1, 3), How::Drop, 57}}},
-    {15, R(2, 1), {{W(3), How::Opens}}},
-    {16, R(3, 2), {{R(2, 3), How::Drop, 25}}},
-    {17, R(2, 3), {{W(2), How::Drop, 26}}},
-    {18, W(2), {{R(1, 14), How::Drop, 28}}},
-    {19, Picture(4), {{R(1, 14), How::Drop, 27}}},
-    {20, R(1, 14), {{W(3), How::Drop, 30}}},
-    {21, R(2, 4), {{R(1, 12), How::Drop, 33}}},
-    {22, R(3, 1), {{R(3, 3), How::Drop, 34}}},
-    {23, R(3, 3), {{R(1, 8), How::Drop, 38}}},
-    {24, R(2, 2), {{R(1, 6), How::Drop, 35}}},
-    {25, R(1, 6), {{R(1, 8), How::Drop, 39}}},
-    {26, R(4, 4), {{R(1, 8), How::Reuse, 40}, {R(2, 11), How::Reuse, 49}}},
-    {27, R(1, 5), {{R(2, 10), How::Drop, 42}}},
-    {28, R(1, 7), {{R(2, 8), How::Drop, 44}}},
-    {29, R(2, 8), {{R(1, 1), How::Drop, 45}}},
-    {30, R(1, 1), {{R(2, 9), How::Drop, 46}}},
-    {31, R(4, 1), {{R(1, 3), How::Drop, 59}}},
-    {32, R(4, 1), {{R(1, 3), How::Drop, 56}}},
-    {33, Picture(1), {{R(1, 3), How::Drop, 58}}},
-    {34, R(1, 3), {{W(4), How::Opens}}},
-    {35, Picture(1), {{W(4), How::Drop, 60}}},
-    {36, R(4, 2), {{R(2, 13), How::Drop, 64}}},
-    {37, R(4, 2), {{W(5), How::Opens}}},
+const std::vector<ItemLine> kItems = {
+    {1, {R(4, 3)}, {{R(3, 4), How::Drop, 3}}},
+    {2, {R(3, 4)}, {{R(2, 7), How::Drop, 7}}},
+    {3, {R(4, 6)}, {{W(2), How::Opens}}},
+    {4, {R(4, 6)}, {{R(2, 7), How::Drop, 6}}},
+    {5, {R(2, 6)}, {{R(2, 7), How::Drop, 8}}},
+    {6, {RoomView(2, 7)}, {{R(4, 7), How::RoomDrop, 11}}},
+    {7, {R(2, 5)}, {{R(4, 7), How::RoomDrop, 12}}},
+    {8, {R(1, 4)}, {{R(1, 9), How::Drop, 21}}},
+    {9, {R(1, 2)}, {{R(1, 15), How::Drop, 16}}},
+    {10, {R(1, 15)}, {{R(1, 9), How::Drop, 20}}},
+    {11, {R(1, 13)}, {{R(1, 9), How::Drop, 19}}},
+    {12, {R(1, 10)}, {{W(1), How::Opens}}},
+    {13, {W(1)}, {{R(1, 2), How::Drop, 69}}},
+    {14, {R(1, 4)}, {{R(1, 3), How::Drop, 57}}},
+    {15, {R(2, 1)}, {{W(3), How::Opens}}},
+    {16, {R(3, 2)}, {{R(2, 3), How::Drop, 25}}},
+    {17, {R(2, 3)}, {{W(2), How::Drop, 26}}},
+    {18, {W(2)}, {{R(1, 14), How::Drop, 28}}},
+    {19, {Picture(4)}, {{R(1, 14), How::Drop, 27}}},
+    {20, {R(1, 14)}, {{W(3), How::Drop, 30}}},
+    {21, {R(2, 4)}, {{R(1, 12), How::Drop, 33}}},
+    {22, {R(3, 1)}, {{R(3, 3), How::Drop, 34}}},
+    {23, {R(3, 3)}, {{R(1, 8), How::Drop, 38}}},
+    {24, {R(2, 2)}, {{R(1, 6), How::Drop, 35}}},
+    {25, {R(1, 6)}, {{R(1, 8), How::Drop, 39}}},
+    {26, {R(4, 4)}, {{R(1, 8), How::Reuse, 40}, {R(2, 11), How::Reuse, 49}}},
+    {27, {R(1, 5)}, {{R(2, 10), How::Drop, 42}}},
+    {28, {R(1, 7)}, {{R(2, 8), How::Drop, 44}}},
+    {29, {R(2, 8)}, {{R(1, 1), How::Drop, 45}}},
+    {30, {R(1, 1)}, {{R(2, 9), How::Drop, 46}}},
+    {31, {R(4, 1)}, {{R(1, 3), How::Drop, 59}}},
+    {32, {R(4, 1)}, {{R(1, 3), How::Drop, 56}}},
+    {33, {Picture(1)}, {{R(1, 3), How::Drop, 58}}},
+    {34, {R(1, 3)}, {{W(4), How::Opens}}},
+    {35, {Picture(1)}, {{W(4), How::Drop, 60}}},
+    {36, {R(4, 2)}, {{R(2, 13), How::Drop, 64}}},
+    {37, {R(4, 2)}, {{W(5), How::Opens}}},
 };
 
 // ---- the flag index: set by ----
@@ -96,25 +91,14 @@ const std::map<Place, std::set<Place>> kUnlocks = {
 };
 
 TEST(Level2IndexTest, EveryItemIsOfferedAtExactlyTheOnePlaceAndUsedWhereTheItemIndexSays) {
-  LevelIndex f(level2::kRows, Level2::kTables());
-  for (const ItemLine& line : kItems) {
-    EXPECT_EQ(f.offered[line.item], std::set<Place>{line.offered})
-        << "item " << line.item << " is offered at " << list(f.offered[line.item]);
-    EXPECT_EQ(f.used[line.item], line.used) << "item " << line.item << " is used at " << list(f.used[line.item]);
-  }
-  EXPECT_EQ(f.offered.size(), 37u);
-  EXPECT_EQ(f.used.size(), 37u);
+  expectItemIndex(LevelIndex(level2::kRows, Level2::kTables()), kItems, Level2::kTables().items);
 }
 
 TEST(Level2IndexTest, EveryStepFlagIsSetByTheOneStepThatTheFlagIndexNames) {
-  LevelIndex f(level2::kRows, Level2::kTables());
   for (int flag = 1; flag <= Level2::kTables().steps; ++flag) {
-    const auto line = kFlags.find(flag);
-    ASSERT_NE(line, kFlags.end()) << "flag " << flag << " is not in the index";
-    EXPECT_EQ(f.setters[flag], std::set<Act>{line->second})
-        << "flag " << flag << " is set by " << list(f.setters[flag]);
+    EXPECT_TRUE(kFlags.count(flag)) << "flag " << flag << " is not in the index";
   }
-  EXPECT_EQ(f.setters.size(), 69u);
+  expectFlagIndex(LevelIndex(level2::kRows, Level2::kTables()), kFlags, Level2::kTables().steps);
   EXPECT_EQ(level2::kExitDoor.startFlag, 66) << "the door's start flag is the once-flag of room 2 m13's auto exit";
 }
 

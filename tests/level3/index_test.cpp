@@ -16,12 +16,7 @@ namespace {
 using namespace kinds;
 
 // ---- the item index: where each item is offered, and its uses with the flag each sets ----
-struct Item {
-  int id;
-  std::set<Place> offered;
-  std::set<Act> used;
-};
-const Item kItems[] = {
+const std::vector<ItemLine> kItems = {
     {1, {R(1, 6)}, {{R(2, 6), How::Drop, 1}}},
     {2, {R(3, 3)}, {{R(4, 4), How::Drop, 3}}},
     {3, {R(3, 3)}, {{R(4, 4), How::Reuse, 4}, {W(2), How::Reuse, 17}, {W(3), How::Reuse, 23}}},
@@ -81,21 +76,11 @@ const std::map<int, Act> kFlags = {
 };
 
 TEST(Level3IndexTest, EveryItemIsOfferedAndUsedWhereTheItemIndexSaysAndItem23Nowhere) {
-  LevelIndex f(level3::kRows, Level3::kTables());
-  for (const Item& item : kItems) {
-    EXPECT_EQ(f.offered[item.id], item.offered) << "item " << item.id << " is offered at " << list(f.offered[item.id]);
-    EXPECT_EQ(f.used[item.id], item.used) << "item " << item.id << " is used at " << list(f.used[item.id]);
-  }
-  EXPECT_EQ(std::size(kItems), static_cast<size_t>(Level3::kTables().items));
+  expectItemIndex(LevelIndex(level3::kRows, Level3::kTables()), kItems, Level3::kTables().items);
 }
 
 TEST(Level3IndexTest, EveryStepFlagIsSetByThePlaceTheFlagIndexNamesAndTheUnusedOnesByNothing) {
-  LevelIndex f(level3::kRows, Level3::kTables());
-  for (int flag = 1; flag <= Level3::kTables().steps; ++flag) {
-    auto it = kFlags.find(flag);
-    const std::set<Act> want = it == kFlags.end() ? std::set<Act>{} : std::set<Act>{it->second};
-    EXPECT_EQ(f.setters[flag], want) << "flag " << flag << " is set by " << list(f.setters[flag]);
-  }
+  expectFlagIndex(LevelIndex(level3::kRows, Level3::kTables()), kFlags, Level3::kTables().steps);
   const ExitDoor& door = level3::kExitDoor;
   EXPECT_EQ(door.startFlag, level3::roomRows(door.room)[static_cast<size_t>(door.hotspot - 1)].clip.autoExitOnce)
       << "the door's start flag is the once-flag of the exit key's auto exit";
