@@ -61,7 +61,7 @@ void LevelEngine::Up_ARR_FUN() {
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
   if (content.y() <= kLastPageY) return;
   DisabledFunc();
-  tweens().start(content, rt::TweenSpec{std::nullopt, content.y() - kPage, kPageSeconds},
+  tweens().start(content, rt::TweenMove{std::nullopt, content.y() - kPage, kPageSeconds},
                  [self = shared_from_this()] { self->EnabledFunc(); });
 }
 
@@ -69,7 +69,7 @@ void LevelEngine::Down_ARR_FUN() {
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
   if (content.y() >= 0) return;
   DisabledFunc();
-  tweens().start(content, rt::TweenSpec{std::nullopt, content.y() + kPage, kPageSeconds},
+  tweens().start(content, rt::TweenMove{std::nullopt, content.y() + kPage, kPageSeconds},
                  [self = shared_from_this()] { self->EnabledFunc(); });
 }
 
@@ -134,8 +134,8 @@ void LevelEngine::startFlight(int id, bool showFlying, std::function<void(rt::Cl
   flying.setPosition(at.x, at.y);
   if (showFlying) flying.setVisible(true);
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
-  tweens().start(content, rt::TweenSpec{std::nullopt, 0.0, kBackToFirstPageSeconds});
-  tweens().start(flying, rt::TweenSpec{kFlightTarget.x, kFlightTarget.y, kFlightSeconds, rt::Ease::SineIn},
+  tweens().start(content, rt::TweenMove{std::nullopt, 0.0, kBackToFirstPageSeconds});
+  tweens().start(flying, rt::TweenMove{kFlightTarget.x, kFlightTarget.y, kFlightSeconds, rt::Ease::SineIn},
                  [self = shared_from_this(), flying, done = std::move(done)] { done(flying); });
 }
 

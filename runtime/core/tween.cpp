@@ -17,16 +17,16 @@ double Tweens::ease(Ease e, double t) {
 }
 
 void Tweens::place(const Running& r, double t) const {
-  const double k = ease(r.spec.ease, t);
+  const double k = ease(r.move.ease, t);
   ClipRef clip = r.clip;
-  if (r.spec.x) clip.setX(r.fromX + (*r.spec.x - r.fromX) * k);
-  if (r.spec.y) clip.setY(r.fromY + (*r.spec.y - r.fromY) * k);
+  if (r.move.x) clip.setX(r.fromX + (*r.move.x - r.fromX) * k);
+  if (r.move.y) clip.setY(r.fromY + (*r.move.y - r.fromY) * k);
 }
 
-void Tweens::start(ClipRef clip, const TweenSpec& spec, std::function<void()> done) {
+void Tweens::start(ClipRef clip, const TweenMove& move, std::function<void()> done) {
   const uint64_t id = next_++;
-  Running r{clip, spec, clip.x(), clip.y(), loop_.now(),
-            loop_.now() + static_cast<Micros>(std::llround(std::max(0.0, spec.seconds) * 1e6))};
+  Running r{clip, move, clip.x(), clip.y(), loop_.now(),
+            loop_.now() + static_cast<Micros>(std::llround(std::max(0.0, move.seconds) * 1e6))};
   const Micros end = r.end;
   running_.emplace(id, std::move(r));
   loop_.at(end, EventLoop::Phase::TweenEnd, "tween end", [this, id, done = std::move(done)] {

@@ -15,7 +15,7 @@ namespace rt {
 
 enum class Ease { Linear, SineIn };
 
-struct TweenSpec {
+struct TweenMove {
   std::optional<double> x, y;
   double seconds = 0;
   Ease ease = Ease::Linear;
@@ -25,7 +25,7 @@ class Tweens {
  public:
   explicit Tweens(EventLoop& loop) : loop_(loop) {}
 
-  void start(ClipRef clip, const TweenSpec& spec, std::function<void()> done = {});
+  void start(ClipRef clip, const TweenMove& move, std::function<void()> done = {});
   // Moves every running tween's clip to where it stands at the loop's current time.
   void update();
   size_t running() const { return running_.size(); }
@@ -35,7 +35,7 @@ class Tweens {
  private:
   struct Running {
     ClipRef clip;
-    TweenSpec spec;
+    TweenMove move;
     double fromX = 0, fromY = 0;
     Micros start = 0, end = 0;
   };

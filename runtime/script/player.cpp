@@ -61,24 +61,24 @@ std::optional<int> wholeNumber(const std::string& w) {
 
 }  // namespace
 
-std::optional<Value> indexField(const std::string& spec, const std::function<std::optional<Value>(const std::string&)>& field,
+std::optional<Value> indexField(const std::string& name, const std::function<std::optional<Value>(const std::string&)>& field,
                                 std::string& error) {
-  const size_t bracket = spec.find('[');
-  std::optional<Value> v = field(spec.substr(0, bracket));
+  const size_t bracket = name.find('[');
+  std::optional<Value> v = field(name.substr(0, bracket));
   if (!v) {
-    error = "no field '" + spec.substr(0, bracket) + "'";
+    error = "no field '" + name.substr(0, bracket) + "'";
     return std::nullopt;
   }
   size_t i = bracket;
-  while (i != std::string::npos && i < spec.size()) {
-    const size_t close = spec.find(']', i);
-    if (spec[i] != '[' || close == std::string::npos) {
-      error = "malformed index in '" + spec + "'";
+  while (i != std::string::npos && i < name.size()) {
+    const size_t close = name.find(']', i);
+    if (name[i] != '[' || close == std::string::npos) {
+      error = "malformed index in '" + name + "'";
       return std::nullopt;
     }
-    auto index = wholeNumber(spec.substr(i + 1, close - i - 1));
+    auto index = wholeNumber(name.substr(i + 1, close - i - 1));
     if (!index || !v->is_array() || *index < 0 || *index >= static_cast<int>(v->size())) {
-      error = "'" + spec + "': index " + spec.substr(i + 1, close - i - 1) + " is outside " + v->dump();
+      error = "'" + name + "': index " + name.substr(i + 1, close - i - 1) + " is outside " + v->dump();
       return std::nullopt;
     }
     v = (*v)[static_cast<size_t>(*index)];

@@ -105,7 +105,7 @@ class Player {
 std::string describeTree(const ClipRef& clip);
 
 // Reads a field path "NAME", "NAME[i]", "NAME[i][j]" out of a value.
-std::optional<Value> indexField(const std::string& spec, const std::function<std::optional<Value>(const std::string&)>& field,
+std::optional<Value> indexField(const std::string& name, const std::function<std::optional<Value>(const std::string&)>& field,
                                 std::string& error);
 
 }  // namespace rt::script

@@ -114,7 +114,7 @@ class TweenTest : public RuntimeTest {
 
 TEST_F(TweenTest, ATweenMovesOnEveryFramePassAndEndsExactlyOnItsTarget) {
   int done = 0;
-  rt_->tweens.start(item, TweenSpec{100.0, 50.0, 0.5, Ease::Linear}, [&] { ++done; });
+  rt_->tweens.start(item, TweenMove{100.0, 50.0, 0.5, Ease::Linear}, [&] { ++done; });
   rt_->loop.runFor(200);
   EXPECT_NEAR(item.x(), 40, 1e-9);
   EXPECT_NEAR(item.y(), 20, 1e-9);
@@ -129,7 +129,7 @@ TEST_F(TweenTest, SineInStartsSlowly) {
   EXPECT_NEAR(Tweens::ease(Ease::SineIn, 0.5), 1 - std::cos(M_PI / 4), 1e-12);
   EXPECT_LT(Tweens::ease(Ease::SineIn, 0.5), 0.5);
   EXPECT_EQ(Tweens::ease(Ease::SineIn, 1.0), 1.0);
-  rt_->tweens.start(item, TweenSpec{std::nullopt, 100.0, 1.0, Ease::SineIn});
+  rt_->tweens.start(item, TweenMove{std::nullopt, 100.0, 1.0, Ease::SineIn});
   rt_->loop.runFor(500);
   EXPECT_NEAR(item.y(), 100 * (1 - std::cos(M_PI / 4)), 1e-9);
   EXPECT_EQ(item.x(), 0);  // only y moves
@@ -138,7 +138,7 @@ TEST_F(TweenTest, SineInStartsSlowly) {
 TEST_F(TweenTest, TheCompletionRunsWithItsArgumentsWhateverBecameOfTheClip) {
   std::vector<int> got;
   auto finish = [&](int a, int b) { got = {a, b}; };
-  rt_->tweens.start(item, TweenSpec{100.0, std::nullopt, 0.3}, std::bind(finish, 4, 5));
+  rt_->tweens.start(item, TweenMove{100.0, std::nullopt, 0.3}, std::bind(finish, 4, 5));
   rt_->loop.runFor(100);
   root().gotoAndStop(2);  // destroys the clip mid-flight
   ASSERT_FALSE(item.alive());
