@@ -1,0 +1,31 @@
+#pragma once
+// The instance names and frame labels that the game addresses in the art, made in one place.
+// Every name that carries a number (a room, a hotspot, an item, a label) is built here.
+#include <string>
+
+namespace escape::art {
+
+inline std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// "a<k>": the k-th positional label of a screen, room, close-up window or step clip.
+inline std::string label(int k) { return numbered("a", k); }
+// "Clip<j>": room j's picture on the level clip.
+inline std::string roomPicture(int room) { return numbered("Clip", room); }
+// "m<i>": hotspot i of a room picture (also an in-room object or the exit door).
+inline std::string hotspot(int i) { return numbered("m", i); }
+// "m<i>_1": the step clip inside hotspot i's zoom view.
+inline std::string stepClip(int i) { return hotspot(i) + "_1"; }
+// "m<i>_2": the room-state clip of hotspot i, drawn in the room view.
+inline std::string roomState(int i) { return hotspot(i) + "_2"; }
+// "obj<item>_<piece>": a loose item; piece 0 for an item of a single piece.
+inline std::string looseItem(int item, int piece = 0) { return numbered("obj", item) + "_" + std::to_string(piece); }
+// "md<item>": an item's clip in the panel.
+inline std::string panelItem(int item) { return numbered("md", item); }
+// "nn<k>": the k-th slot of the panel's page.
+inline std::string panelSlot(int k) { return numbered("nn", k); }
+// "s<k>": the k-th drop mark of a double use.
+inline std::string dropMark(int k) { return numbered("s", k); }
+// "in_<k>": close-up window k's content clip.
+inline std::string windowContent(int k) { return numbered("in_", k); }
+
+}  // namespace escape::art
