@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "runtime/core/debug.h"
+#include "runtime/core/printable.h"
 #include "runtime/services/url_check.h"
 
 namespace rt {
@@ -10,7 +11,7 @@ namespace rt {
 void SdlBrowser::open(const std::string& url) {
   if (!admitUrl(url)) return;
   if (SDL_OpenURL(url.c_str()) != 0) {
-    Debug::log("browser: opening \"" + printableUrl(url) + "\" failed: " + SDL_GetError());
+    Debug::log("browser: opening \"" + printable(url) + "\" failed: " + SDL_GetError());
   }
 }
 

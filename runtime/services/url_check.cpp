@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "runtime/core/debug.h"
+#include "runtime/core/printable.h"
 
 namespace rt {
 namespace {
@@ -42,24 +42,8 @@ std::optional<std::string> urlRefusal(std::string_view url) {
 
 bool admitUrl(std::string_view url) {
   const auto refusal = urlRefusal(url);
-  if (refusal) Debug::log("browser: not opening \"" + printableUrl(url) + "\": " + *refusal);
+  if (refusal) Debug::log("browser: not opening \"" + printable(url) + "\": " + *refusal);
   return !refusal;
-}
-
-std::string printableUrl(std::string_view url) {
-  constexpr size_t kShown = 200;
-  std::string out;
-  for (char c : url.substr(0, kShown)) {
-    if (c >= 0x20 && c < 0x7f) {
-      out += c;
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
-      out += hex;
-    }
-  }
-  if (url.size() > kShown) out += "...";
-  return out;
 }
 
 }  // namespace rt

@@ -18,8 +18,4 @@ std::optional<std::string> urlRefusal(std::string_view url);
 // Whether the browser may open the address; a refusal is written to the debug output.
 bool admitUrl(std::string_view url);
 
-// The address as it may be written to the debug output: bytes outside printable ASCII are
-// written as \xNN, and a long address is cut.
-std::string printableUrl(std::string_view url);
-
 }  // namespace rt

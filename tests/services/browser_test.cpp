@@ -4,6 +4,7 @@
 #include "debug_capture.h"
 #include "runtime/services/recording_browser.h"
 #include "runtime/services/sdl_browser.h"
+#include "runtime/core/printable.h"
 #include "runtime/services/url_check.h"
 
 namespace rt {
@@ -43,7 +44,7 @@ const UrlCase kUrls[] = {
 
 TEST(UrlCheckTest, OnlyWellFormedHttpAndHttpsAddressesAreOpened) {
   for (const UrlCase& c : kUrls) {
-    SCOPED_TRACE(std::string(c.why) + ": " + printableUrl(c.url));
+    SCOPED_TRACE(std::string(c.why) + ": " + printable(c.url));
     const auto refusal = urlRefusal(c.url);
     EXPECT_EQ(!refusal, c.opened) << refusal.value_or("");
     if (refusal) {
@@ -53,8 +54,8 @@ TEST(UrlCheckTest, OnlyWellFormedHttpAndHttpsAddressesAreOpened) {
 }
 
 TEST(UrlCheckTest, APrintedAddressShowsControlBytesEscapedAndIsCut) {
-  EXPECT_EQ(printableUrl("https://a/\n\x01"), "https://a/\\x0A\\x01");
-  const std::string shown = printableUrl(std::string(5000, 'a'));
+  EXPECT_EQ(printable("https://a/\n\x01"), "https://a/\\x0A\\x01");
+  const std::string shown = printable(std::string(5000, 'a'));
   EXPECT_LT(shown.size(), 300u);
   EXPECT_EQ(shown.substr(shown.size() - 3), "...");
 }
