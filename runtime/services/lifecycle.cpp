@@ -6,7 +6,8 @@ namespace rt {
 
 bool Lifecycle::deliverKey(DeviceKey key) {
   KeyPress press{key};
-  if (onKey) onKey(press);
+  const std::function<void(KeyPress&)> listener = onKey;  // may replace or clear itself
+  if (listener) listener(press);
   return press.defaultPrevented;
 }
 

@@ -44,7 +44,8 @@ class Lifecycle {
   bool keepingAwake() const { return awake_; }
 
  private:
-  static void call(const std::function<void()>& fn) {
+  // Listeners are called through a copy: a listener may replace or clear itself while it runs.
+  static void call(std::function<void()> fn) {
     if (fn) fn();
   }
   EventLoop& loop_;
