@@ -102,6 +102,20 @@ TEST_F(TileRotationTest, TheShortestSequenceSolvesAtItsTenthTapAndPlaysOnAtOnce)
        steps(1, 2, "obj9_0") + " hand 1");
 }
 
+// The exit dialog's no unlocks input while the tiles slide; a rotate tap then must not start a
+// second rotation from the tiles' places in mid-slide.
+TEST_F(TileRotationTest, ARotateTapWhileARotationRunsDoesNothingAndTheRunningOneSnapsEveryTileHome) {
+  const auto home = places();
+  play("ads interstitial unsupported\ntap " + board("r1") + "\nwait 100\nkey back\nexpect ext_level visible 1\n" +
+       "tap ext_level/exNo\nexpect input unlocked\ntap " + board("r1") + "\nwait 1500");
+  EXPECT_EQ(places(), home);
+  EXPECT_EQ(faces(), (Faces{3, 1, 2, 3, 2, 1, 2, 1, 3}));
+  // The buttons answer again once the rotation is over.
+  rotate("r1");
+  EXPECT_EQ(faces(), (Faces{2, 3, 1, 3, 2, 1, 2, 1, 3}));
+  EXPECT_EQ(places(), home);
+}
+
 // The rotation's slides and its snap-back end whatever the player did meanwhile (the exit
 // dialog unlocks input, so even a rotating board can be left).
 TEST_F(TileRotationTest, ARotationLeftBehindEndsOnNothingThatIsGone) {

@@ -8,6 +8,7 @@ double number(const Value& v) { return v.is_number() ? v.get<double>() : 0; }
 
 void TileRotation::enter(LevelEngine& level, rt::ClipRef stepClip) {
   begin(stepClip);
+  rotating_ = false;
   for (int k = 1; k <= tiles(); ++k) {
     rt::ClipRef t = tile(k);
     t.gotoAndStop(row_.startFaces.table[k]);
@@ -23,7 +24,10 @@ void TileRotation::enter(LevelEngine& level, rt::ClipRef stepClip) {
 
 void TileRotation::rotate(LevelEngine& level, rt::ClipRef pressed) {
   const int k = pressed.intValue("num");
-  if (k < 1 || k > static_cast<int>(row_.buttons.size())) return;
+  // Input is locked while a rotation runs, but the exit dialog's no unlocks it: a tap then must
+  // not start a second rotation from the tiles' places in mid-slide.
+  if (rotating_ || k < 1 || k > static_cast<int>(row_.buttons.size())) return;
+  rotating_ = true;
   lastButton_ = pressed;
   const Rotation& r = row_.buttons[static_cast<size_t>(k - 1)];
   // Every face and place is read before any tile moves.
@@ -62,6 +66,7 @@ void TileRotation::slideEnded(LevelEngine& level) {
 
 void TileRotation::snapBack(LevelEngine& level) {
   snapBackDue_ = false;
+  rotating_ = false;
   for (rt::ClipRef& t : moving_) {
     t.setPosition(number(t.value("dx")), number(t.value("dy")));
     t.gotoAndStop(t.intValue("fm"));

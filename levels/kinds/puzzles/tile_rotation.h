@@ -50,6 +50,7 @@ class TileRotation : public PuzzleOf<TileRotationRow> {
 
   rt::ClipRef lastButton_;                 // <prefix>_mclip
   std::array<rt::ClipRef, 3> moving_{};    // the tiles of the running rotation
+  bool rotating_ = false;                  // from a rotate tap to its snap-back
   int slidesRunning_ = 0;                  // slides of the running rotation not yet ended
   bool snapBackDue_ = false;               // its delay has ended while a slide was still running
 };
