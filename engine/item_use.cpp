@@ -43,11 +43,12 @@ void LevelEngine::armItemUse(rt::ClipRef zone, int item, rt::ClipRef target, boo
 
 void LevelEngine::SameObjectHit(int item, rt::ClipRef target) {
   if (!DUMMY_CLIP.alive()) return;  // no panel item pressed since the last double use
+  rt::ClipRef md = panelItem(item);
+  // A tap without the item selected uses nothing and changes nothing, not even the pending use.
+  if (md.frame() != 2) return;
   HIT_ID = item;
   HIT_PARENT_CLIP = target;
   HIT_CLIP = target;
-  rt::ClipRef md = panelItem(item);
-  if (md.frame() != 2) return;
   const int left = md.intValue("count") - 1;
   md.setValue("count", left);
   if (left <= 0) {

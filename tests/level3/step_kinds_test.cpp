@@ -2,6 +2,8 @@
 // use of the two-piece item 16 at room 3 m1, the pick-up step of the chain window (window 3) with
 // its line at the head of every panel layout, the tool retirement that window 3 runs on a wait
 // label, and the three places of the reusable item 3.
+#include <tuple>
+
 #include "tests/level3/level3_test.h"
 
 namespace escape::testing {
@@ -50,6 +52,26 @@ TEST_F(DoubleUseTest, WithBothPiecesTheFirstUseLeavesOneUnselectedAndOnlyASecond
   expect("input unlocked\n" + steps(3, 1, "obj19_0") + " hand 1");
   down();
   expect(state(3, 1) + " label \"a2\"\n" + state(3, 1, "obj19_0") + " visible 1");
+}
+
+// A tap with another item selected, or with none after a press, changes no state at all: not the
+// pending use, not the hit target, not the count, the flags or the selection.
+TEST_F(DoubleUseTest, ATapWithoutItsItemSelectedChangesNothing) {
+  holdPieces({1, 2}, 2);
+  openPedestal();
+  const auto snapshot = [this] {
+    LevelEngine& l = *level();
+    return std::tuple(l.HIT_ID, l.HIT_CLIP.path(), l.HIT_PARENT_CLIP.path(), l.panelItem(16).intValue("count"),
+                      l.panelItem(16).frame(), l.panelItem(3).frame(), l.HIT_ARR.get(49), l.HIT_ARR.get(50), l.HITCOUNT);
+  };
+  select(3);
+  const auto before = snapshot();
+  useOn(steps(3, 1));
+  EXPECT_EQ(snapshot(), before) << "with item 3 selected";
+  select(3);  // unselected again: a press happened, nothing is selected
+  const auto unselected = snapshot();
+  useOn(steps(3, 1));
+  EXPECT_EQ(snapshot(), unselected) << "with nothing selected";
 }
 
 TEST_F(DoubleUseTest, OnePieceUsedFirstLeavesThePanelAndTheMarkStaysFilledUntilTheSecondPieceCompletesIt) {
