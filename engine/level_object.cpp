@@ -77,6 +77,7 @@ void LevelEngine::START_PAGE_FUN() {
   rt::ClipRef play = GAME_LEVEL.child("play_btn");
   play.setHandCursor(true);
   play.addTap(tap("PLAYBTN_FUN", [this](rt::ClipRef) { PLAYBTN_FUN(); }));
+  GAME_LEVEL.child("rateBtn").setHandCursor(true);
   GAME_LEVEL.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
     if (MainClass* r = root()) r->rateBtnFun();
   }));

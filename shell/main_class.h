@@ -118,6 +118,7 @@ class MainClass {
 
  private:
   bool onScreen(const char* label) const;
+  void armRateButton();  // the title's and the instructions' rate button
   bool adClipRunning() const;  // nMc stands at "a2": the level-end advertisement runs
   void endLevelAfterAd(uint64_t run);
   void hook(rt::ClipRef clip, std::string_view label, std::string name, void (MainClass::*fn)());

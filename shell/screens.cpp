@@ -52,7 +52,13 @@ void MainClass::PLAY_PAGE_FUN() {
   rt::ClipRef play = GAME_MC.child("play_btn");
   play.setHandCursor(true);
   play.addTap(tap("PLAY_FUN", [this](rt::ClipRef) { PLAY_FUN(); }));
-  GAME_MC.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) { rateBtnFun(); }));
+  armRateButton();
+}
+
+void MainClass::armRateButton() {
+  rt::ClipRef rate = GAME_MC.child("rateBtn");
+  rate.setHandCursor(true);
+  rate.addTap(tap("rateBtnFun", [this](rt::ClipRef) { rateBtnFun(); }));
 }
 
 void MainClass::PLAY_FUN() {
@@ -66,7 +72,7 @@ void MainClass::INSTRUCTION_PAGE_FUN() {
   rt::ClipRef next = GAME_MC.child("next_btns");
   next.setHandCursor(true);
   next.addTap(tap("NEXT_FUN", [this](rt::ClipRef) { NEXT_FUN(); }));
-  GAME_MC.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) { rateBtnFun(); }));
+  armRateButton();
   rt::ClipRef privacy = GAME_MC.child("PrivacyClip");
   privacy.setHandCursor(true);
   privacy.addTap(tap("PrivacyBtnFun", [this](rt::ClipRef) { PrivacyBtnFun(); }));

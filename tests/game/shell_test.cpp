@@ -220,6 +220,13 @@ TEST_F(ShellTest, ThePopupsButtonQuitsAndTheQuitSavesAGameThatContinuesAfterARes
   play("expect " + L1 + "/loadbtn frame 1\ntap " + L1 + "/loadbtn\nexpect level HIT_ARR[5] 1");
 }
 
+// Every rate button is armed as every other control is: the hand cursor with its listener.
+TEST_F(ShellTest, EveryRateButtonShowsTheHandCursor) {
+  play("until / label a2\nuntil ad interstitial hidden within 5000\nexpect rateBtn hand 1\ntap play_btn\n"
+       "expect rateBtn hand 1\ntap next_btns\ntap L1\nframes 2\nexpect " + L1 + "/rateBtn hand 1\ntap " + L1 +
+       "/play_btn\ntap " + L1 + "/MUTE_BTN\nexpect " + L1 + "/MuteMc/rateBtn hand 1");
+}
+
 TEST_F(ShellTest, TheExitDialogsYesSavesAndQuits) {
   toRoom();
   level()->HIT_ARR[7] = 1;
