@@ -98,7 +98,7 @@ void ClipNode::advance() {
 }
 
 void ClipNode::land(int target, bool play) {
-  auto self = shared_from_this();
+  auto self = shared_from_this();  // the landing frame's hook may drop the last other hold of this clip
   const int old = frame;
   frame = target;
   pendingDeferred.reset();
@@ -110,6 +110,8 @@ void ClipNode::land(int target, bool play) {
 void ClipNode::runHook(int f) {
   auto it = hooks.find(f);
   if (it == hooks.end() || destroyed) return;
+  // The clip and the hook's callable are held while the hook runs: it may destroy its clip or
+  // replace itself.
   auto self = shared_from_this();
   auto fn = it->second.fn;
   if (Debug::tracing()) Debug::trace("hook", it->second.name + " on " + describe());
@@ -117,7 +119,7 @@ void ClipNode::runHook(int f) {
 }
 
 void ClipNode::detach() {
-  auto self = shared_from_this();
+  auto self = shared_from_this();  // the parent's list may hold the last reference
   if (parent) {
     auto& siblings = parent->children;
     siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; }),

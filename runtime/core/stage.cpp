@@ -107,6 +107,8 @@ Stage::Delivery Stage::deliverAt(Point p, Kind kind) {
 Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind, bool placePointer) {
   auto n = target.lock();
   if (!n) return Delivery::Missing;
+  // The clips from the target up to the root are held until the delivery ends: a listener may
+  // destroy any of them, and the ones after it are then skipped, not freed under it.
   std::vector<std::shared_ptr<ClipNode>> chain;
   for (ClipNode* c = n.get(); c; c = c->parent) chain.push_back(c->shared_from_this());
   if (chain.back() != root_) return Delivery::Missing;
@@ -125,6 +127,7 @@ Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind, bool placePoint
   ClipRef targetRef(n);
   for (const auto& c : chain) {
     if (c->destroyed) continue;
+    // A copy: a listener may remove itself or others, and each callable is held while it runs.
     std::vector<Listener> listeners = kind == Kind::Tap ? c->taps : c->presses;
     ClipRef current(c);
     for (const auto& l : listeners) {
