@@ -1,5 +1,6 @@
 // Close-up windows: the window clip, its scripts, the close button, the parked hit target and
 // the check that lets the opening item go once everything listed has been taken.
+#include "engine/art_names.h"
 #include "engine/level_engine.h"
 
 namespace escape {
@@ -7,7 +8,7 @@ namespace escape {
 void LevelEngine::IN_WIN_PAN_FUN() {
   Z_IN_WIN_CLIP = GAME_LEVEL.child("InWind");
   for (int k = 1; k <= tables_.windowCount(); ++k) {
-    hook(Z_IN_WIN_CLIP, "a" + std::to_string(k), "IN_WIN_" + std::to_string(k) + "_FUN", [this, k] { IN_WIN_FUN(k); });
+    hook(Z_IN_WIN_CLIP, art::label(k), "IN_WIN_" + std::to_string(k) + "_FUN", [this, k] { IN_WIN_FUN(k); });
   }
 }
 

@@ -1,7 +1,6 @@
 // The head-up controls over the rooms (settings panel, home dialog, hint dialog), the level's
 // music and effect sound, and the network check with its popup.
 #include "engine/level_engine.h"
-#include "shell/main_class.h"
 
 namespace escape {
 
@@ -22,7 +21,7 @@ void LevelEngine::HINT_HOME_FUN() {
   arm(mute.child("cls"), "cls_FUN", &LevelEngine::cls_FUN);
   mute.child("rateBtn").setHandCursor(true);
   mute.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
-    if (MainClass* r = root()) r->rateBtnFun();
+    if (LevelHost* h = host()) h->rateBtnFun();
   }));
   arm(GAME_LEVEL.child("HOME_BTN"), "HOME_CLICK_FUN", &LevelEngine::HOME_CLICK_FUN);
   arm(home.child("hmeYesBtn"), "HOME_YES_FUN", &LevelEngine::HOME_YES_FUN);
@@ -36,13 +35,13 @@ void LevelEngine::HINT_HOME_FUN() {
 
 void LevelEngine::MUTE_CLICK_FUN() {
   playSound1("Button");
-  if (MainClass* r = root()) r->MUTE_PRESSED = true;
+  if (LevelHost* r = host()) r->MUTE_PRESSED = true;
   GAME_LEVEL.child("MuteMc").setVisible(true);
 }
 
 void LevelEngine::cls_FUN() {
   playSound1("Button");
-  if (MainClass* r = root()) r->MUTE_PRESSED = false;
+  if (LevelHost* r = host()) r->MUTE_PRESSED = false;
   GAME_LEVEL.child("MuteMc").setVisible(false);
 }
 
@@ -67,34 +66,34 @@ void LevelEngine::e_snd_FUN() {
 
 void LevelEngine::HOME_CLICK_FUN() {
   playSound1("Button");
-  if (MainClass* r = root()) r->HOME_PRESSED = true;
+  if (LevelHost* r = host()) r->HOME_PRESSED = true;
   GAME_LEVEL.child("HomeMc").setVisible(true);
 }
 
 void LevelEngine::HOME_NO_FUN() {
   playSound1("Button");
   soundFun();
-  if (MainClass* r = root()) r->HOME_PRESSED = false;
+  if (LevelHost* r = host()) r->HOME_PRESSED = false;
   GAME_LEVEL.child("HomeMc").setVisible(false);
 }
 
 void LevelEngine::HINT_CLICK_FUN() {
   playSound1("Button");
-  if (MainClass* r = root()) r->HINT_PRESSED = true;
+  if (LevelHost* r = host()) r->HINT_PRESSED = true;
   GAME_LEVEL.child("watch_vid").setVisible(true);
 }
 
 void LevelEngine::HINT_YES_FUN() {
   playSound1("Button");
   platform_.sound.stopAll();
-  if (MainClass* r = root()) r->HINT_CHECK_FUN();
+  if (LevelHost* r = host()) r->HINT_CHECK_FUN();
   GAME_LEVEL.child("watch_vid").setVisible(false);
 }
 
 void LevelEngine::HINT_NO_FUN() {
   playSound1("Button");
   soundFun();
-  if (MainClass* r = root()) r->HINT_PRESSED = false;
+  if (LevelHost* r = host()) r->HINT_PRESSED = false;
   GAME_LEVEL.child("watch_vid").setVisible(false);
 }
 
@@ -126,7 +125,7 @@ void LevelEngine::isConnectionOn() {
       if (hasWifi) break;
     }
   }
-  MainClass* r = root();
+  LevelHost* r = host();
   if (!r) return;
   // The start page has no popup; a level played again stands there with its listener.
   const bool onStartPage = GAME_LEVEL.frame() < 2;
@@ -143,7 +142,7 @@ void LevelEngine::isConnectionOn() {
   if (onStartPage) return;
   r->gameInterPause = true;
   after(kPopupDelayMs, "network popup", [this] {
-    MainClass* m = root();
+    LevelHost* m = host();
     if (!m || !m->gameInterPause || GAME_LEVEL.frame() < 2) return;
     platform_.sound.stopAll();
     GAME_LEVEL.child("popUp").setVisible(true);

@@ -1,4 +1,5 @@
 // Using the selected item on a hit zone: the item drop, the reusable use and the double use.
+#include "engine/art_names.h"
 #include "engine/level_engine.h"
 
 namespace escape {
@@ -70,7 +71,7 @@ void LevelEngine::SameObjectHit(int item, rt::ClipRef target) {
       break;
     }
   }
-  target.child("s" + std::to_string(HITCOUNT)).gotoAndStop(2);
+  target.child(art::dropMark(HITCOUNT)).gotoAndStop(2);
   if (HITCOUNT == SAMEOBJHITVALArr.size()) {
     target.gotoAndPlay(target.frame() + 1);
     HIT_PARENT_CLIP.reset();

@@ -2,9 +2,9 @@
 // the final page, the three ways out, and the level record's save, load and reset.
 #include <sstream>
 
+#include "engine/art_names.h"
 #include "engine/level_engine.h"
 #include "runtime/core/debug.h"
-#include "shell/main_class.h"
 
 namespace escape {
 
@@ -13,9 +13,9 @@ constexpr double kTickMs = 1000;
 constexpr int kCountdownStart = 480;
 }  // namespace
 
-LevelEngine::LevelEngine(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables)
+LevelEngine::LevelEngine(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables)
     : platform_(platform),
-      main_(main),
+      host_(host),
       tables_(tables),
       LEVEL_SO(platform.stores.store("path" + std::to_string(tables.number))) {
   static_cast<LevelRecord&>(*this) = LevelRecord::start(tables_);
@@ -38,13 +38,14 @@ void LevelEngine::begin() {
   Level_process();
 }
 
-MainClass* LevelEngine::root() const {
+LevelHost* LevelEngine::host() const {
   if (dropped_) return nullptr;
   rt::ClipRef grandparent = GAME_LEVEL.parent().parent();
-  return (grandparent.alive() && grandparent == main_.GAME_MC) ? &main_ : nullptr;
+  return (grandparent.alive() && grandparent == host_.rootClip()) ? &host_ : nullptr;
 }
 
 void LevelEngine::after(double ms, std::string name, std::function<void()> fn) {
+  // The delay holds the object, so that its ending still finds it after a drop.
   platform_.runtime.loop.setTimeout(ms, std::move(name), [self = shared_from_this(), fn = std::move(fn)] { fn(); });
 }
 
@@ -63,12 +64,13 @@ rt::Listener LevelEngine::tap(std::string name, std::function<void(rt::ClipRef)>
 rt::Glow LevelEngine::glow() { return rt::Glow{0xFF0000, 2, 5, 5, 2, 1, false, false}; }
 
 void LevelEngine::Level_process() {
-  const std::string n = std::to_string(number());
   hook(GAME_LEVEL, "StartPage", "START_PAGE_FUN", [this] { START_PAGE_FUN(); });
-  for (int j = 1; j <= tables_.roomCount(); ++j) {
-    hook(GAME_LEVEL, "a" + std::to_string(j), "FRAME_" + std::to_string(j) + "_FUN", [this, j] { FRAME_FUN(j); });
-  }
+  for (int j = 1; j <= tables_.roomCount(); ++j) hookRoom(j);
   hook(GAME_LEVEL, "FinalPage", "FINAL_PAGE_FUN", [this] { FINAL_PAGE_FUN(); });
+}
+
+void LevelEngine::hookRoom(int j) {
+  hook(GAME_LEVEL, art::label(j), "FRAME_" + std::to_string(j) + "_FUN", [this, j] { FRAME_FUN(j); });
 }
 
 void LevelEngine::START_PAGE_FUN() {
@@ -79,11 +81,11 @@ void LevelEngine::START_PAGE_FUN() {
   play.addTap(tap("PLAYBTN_FUN", [this](rt::ClipRef) { PLAYBTN_FUN(); }));
   GAME_LEVEL.child("rateBtn").setHandCursor(true);
   GAME_LEVEL.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
-    if (MainClass* r = root()) r->rateBtnFun();
+    if (LevelHost* h = host()) h->rateBtnFun();
   }));
   const bool content = LEVEL_SO.size() > 0;
   const bool loaded = content && LOAD_FUN();
-  MainClass* r = root();
+  LevelHost* r = host();
   rt::ClipRef load = GAME_LEVEL.child("loadbtn");
   if (loaded && r && !r->finishedFlag(number())) {
     load.gotoAndStop(1);
@@ -102,7 +104,7 @@ void LevelEngine::PLAYBTN_FUN() {
   RESET_FUN();
   TIMECNT = kCountdownStart;
   Score = 0;
-  if (MainClass* r = root()) {
+  if (LevelHost* r = host()) {
     r->LevelCompletbg = false;
     r->finishedFlag(number()) = false;
   }
@@ -113,7 +115,7 @@ void LevelEngine::PLAYBTN_FUN() {
 }
 
 void LevelEngine::LOADBTN_FUN() {
-  GAME_LEVEL.gotoAndStop("a" + std::to_string(CFRAME));
+  GAME_LEVEL.gotoAndStop(art::label(CFRAME));
   GAME_LEVEL.child("sizetxt").setText(std::to_string(CFRAME));
   INITFUN();
   Prop_fun();
@@ -121,7 +123,7 @@ void LevelEngine::LOADBTN_FUN() {
 }
 
 void LevelEngine::INITFUN() {
-  if (MainClass* r = root()) r->GAME_STARTED = true;
+  if (LevelHost* r = host()) r->GAME_STARTED = true;
   for (const char* name : {"MuteMc", "watch_vid", "HomeMc", "popUp"}) GAME_LEVEL.child(name).setVisible(false);
   GAME_LEVEL.child("InWind").gotoAndStop("empty");
   GAME_LEVEL.child("CloseBtn").setVisible(false);
@@ -143,7 +145,7 @@ void LevelEngine::INITFUN() {
 }
 
 bool LevelEngine::counting() const {
-  MainClass* r = root();
+  LevelHost* r = host();
   return r && r->GAME_STARTED && !r->HINT_PRESSED && !r->GAME_DEACTIVE && !r->HOME_PRESSED && !r->gameInterPause &&
          !r->MUTE_PRESSED;
 }
@@ -172,7 +174,7 @@ void LevelEngine::timerFun() {
 void LevelEngine::REMOVE_LIST() {
   platform_.runtime.loop.cancel(gid);
   platform_.runtime.loop.cancel(tInt);
-  if (MainClass* r = root()) r->GAME_STARTED = false;
+  if (LevelHost* r = host()) r->GAME_STARTED = false;
   for (int id = 1; id <= GAME_Total; ++id) {
     rt::ClipRef item = panelItem(id);
     item.setHandCursor(false);
@@ -185,18 +187,14 @@ bool LevelEngine::onFinalPage() const { return GAME_LEVEL.label() == "FinalPage"
 
 void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL.gotoAndStop("FinalPage");
-  MainClass* r = root();
+  LevelHost* r = host();
   if (r) {
     r->finishedFlag(number()) = true;
     r->LevelCompletbg = true;
     r->disposeInterstitial();
   }
   EnabledFunc();
-  if (r) {
-    rt::ClipRef ad = r->GAME_MC.child("nMc");
-    ad.gotoAndStop("a1");
-    ad.setVisible(true);
-  }
+  if (r) r->showAdClipAtRest();
   GAME_LEVEL.child("HomeMc").setVisible(false);
   GAME_LEVEL.child("total_txt").setText(std::to_string(Score));
   TIMECNT = kCountdownStart;
@@ -210,7 +208,7 @@ void LevelEngine::FINAL_PAGE_FUN() {
   home.child("hmeYesBtn").addTap(tap("HOME_YES_FUN", [this](rt::ClipRef) { HOME_YES_FUN(); }));
   home.child("hmeNoBtn").addTap(tap("HOME_NO_FUN", [this](rt::ClipRef) { HOME_NO_FUN(); }));
   GAME_LEVEL.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
-    if (MainClass* m = root()) m->rateBtnFun();
+    if (LevelHost* h = host()) h->rateBtnFun();
   }));
   GAME_LEVEL.child("NextLevel").addTap(tap("NextLevelFun", [this](rt::ClipRef) { NextLevelFun(); }));
   for (const char* name : {"again_btn", "HOME_BTN", "rateBtn", "NextLevel"}) GAME_LEVEL.child(name).setHandCursor(true);
@@ -230,7 +228,7 @@ void LevelEngine::startOver() {
 void LevelEngine::NextLevelFun() {
   startOver();
   playSound1("Button");
-  MainClass* r = root();
+  LevelHost* r = host();
   if (r) {
     r->HOME_PRESSED = false;
     r->GAME_STARTED = false;
@@ -249,13 +247,13 @@ void LevelEngine::HOME_YES_FUN() {
   platform_.sound.stopAll();
   SAVE_FUN();
   GAME_LEVEL.child("HomeMc").setVisible(false);
-  MainClass* r = root();
+  LevelHost* r = host();
   if (r) {
     r->HOME_PRESSED = false;
     r->GAME_STARTED = false;
   }
   drop();
-  if (r) r->GAME_MC.gotoAndStop("a4");
+  if (r) r->showLevelSelect();
 }
 
 void LevelEngine::DisabledFunc() {
@@ -273,7 +271,7 @@ void LevelEngine::drop() {
   platform_.runtime.loop.cancel(gid);
   platform_.runtime.loop.cancel(tInt);
   platform_.network.removeChangeListener(networkKey_);
-  MainClass* r = root();
+  LevelHost* r = host();
   dropped_ = true;
   if (r && r->slot(number()).get() == this) r->slot(number()).reset();
 }
@@ -308,7 +306,7 @@ bool LevelEngine::LOAD_FUN() {
 }
 
 void LevelEngine::RESET_FUN() {
-  if (MainClass* r = root()) r->preloadInterstitialAd();
+  if (LevelHost* r = host()) r->preloadInterstitialAd();
   LevelRecord::reset(tables_);
   HIT_ID = 0;
   HIT_PARENT_CLIP.reset();

@@ -2,8 +2,8 @@
 // layout, paging, selection, removal and piece counts.
 #include <algorithm>
 
+#include "engine/art_names.h"
 #include "engine/level_engine.h"
-#include "shell/main_class.h"
 
 namespace escape {
 
@@ -15,22 +15,10 @@ constexpr rt::Point kFlyingParked{1000, 800};
 constexpr rt::Point kRemovedParked{1500, 1000};
 constexpr double kFlightSeconds = 0.5, kBackToFirstPageSeconds = 0.2, kPageSeconds = 0.3;
 
-std::string looseName(int id, int piece) { return "obj" + std::to_string(id) + "_" + std::to_string(piece); }
-
-// The piece number of a loose piece, read from the text after the underscore of its name.
-int pieceOf(const std::string& name) {
-  const size_t underscore = name.rfind('_');
-  if (underscore == std::string::npos) return 0;
-  try {
-    return std::stoi(name.substr(underscore + 1));
-  } catch (...) {
-    return 0;
-  }
-}
 }  // namespace
 
 rt::ClipRef LevelEngine::panelItem(int id) const {
-  return GAME_LEVEL.child("PAN_MC").child("CONT_MC").child("md" + std::to_string(id));
+  return GAME_LEVEL.child("PAN_MC").child("CONT_MC").child(art::panelItem(id));
 }
 
 bool LevelEngine::held(int id) const { return std::find(GAME_Arr.begin(), GAME_Arr.end(), id) != GAME_Arr.end(); }
@@ -59,17 +47,18 @@ void LevelEngine::SCROLL_FUN() {
 
 void LevelEngine::Up_ARR_FUN() {
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
-  if (content.y() <= kLastPageY) return;
-  DisabledFunc();
-  tweens().start(content, rt::TweenMove{std::nullopt, content.y() - kPage, kPageSeconds},
-                 [self = shared_from_this()] { self->EnabledFunc(); });
+  if (content.y() > kLastPageY) turnPage(content, -kPage);
 }
 
 void LevelEngine::Down_ARR_FUN() {
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
-  if (content.y() >= 0) return;
+  if (content.y() < 0) turnPage(content, kPage);
+}
+
+void LevelEngine::turnPage(rt::ClipRef content, double dy) {
   DisabledFunc();
-  tweens().start(content, rt::TweenMove{std::nullopt, content.y() + kPage, kPageSeconds},
+  // The tween's end holds the object, so that the input lock is lifted also after a drop.
+  tweens().start(content, rt::TweenMove{std::nullopt, content.y() + dy, kPageSeconds},
                  [self = shared_from_this()] { self->EnabledFunc(); });
 }
 
@@ -99,7 +88,7 @@ void LevelEngine::pannalscontentclicks(rt::ClipRef item) {
 
 void LevelEngine::SINGLE_OBJECT_PROC_FUN(rt::ClipRef clip, const std::vector<int>& ids) {
   for (int id : ids) {
-    rt::ClipRef loose = clip.child(looseName(id, 0));
+    rt::ClipRef loose = clip.child(art::looseItem(id));
     if (OBJECTTAKE_ARR.get(id).get(1) == 1) {
       loose.setVisible(false);
       continue;
@@ -115,7 +104,7 @@ void LevelEngine::MULTIPLE_OBJECT_PROC_FUN(rt::ClipRef clip, const std::vector<i
   for (size_t k = 0; k < ids.size() && k < ranges.size(); ++k) {
     const int id = ids[k];
     for (int p = ranges[k].first; p <= ranges[k].second; ++p) {
-      rt::ClipRef loose = clip.child(looseName(id, p));
+      rt::ClipRef loose = clip.child(art::looseItem(id, p));
       if (OBJECTTAKE_ARR.get(id).get(p) == 1) {
         loose.setVisible(false);
         continue;
@@ -135,6 +124,7 @@ void LevelEngine::startFlight(int id, bool showFlying, std::function<void(rt::Cl
   if (showFlying) flying.setVisible(true);
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
   tweens().start(content, rt::TweenMove{std::nullopt, 0.0, kBackToFirstPageSeconds});
+  // The flight's end holds the object: the item lands in the panel and input unlocks also after a drop.
   tweens().start(flying, rt::TweenMove{kFlightTarget.x, kFlightTarget.y, kFlightSeconds, rt::Ease::SineIn},
                  [self = shared_from_this(), flying, done = std::move(done)] { done(flying); });
 }
@@ -151,7 +141,7 @@ void LevelEngine::S_CLIP_FUN(rt::ClipRef loose) {
 
 void LevelEngine::SM_CLIP_FUN(rt::ClipRef loose) {
   const int id = loose.intValue("num");
-  const int piece = pieceOf(loose.name());
+  const int piece = art::looseItemPiece(loose.name());
   loose.setVisible(false);
   rt::ClipRef item = panelItem(id);
   if (item.intValue("count") == 0) {
@@ -191,7 +181,7 @@ void LevelEngine::layoutPanel() {
   rt::ClipRef content = GAME_LEVEL.child("PAN_MC").child("CONT_MC");
   for (size_t k = 0; k < GAME_Arr.size(); ++k) {
     rt::ClipRef item = panelItem(GAME_Arr[k]);
-    rt::ClipRef slot = content.child("nn" + std::to_string(k));
+    rt::ClipRef slot = content.child(art::panelSlot(static_cast<int>(k)));
     item.setPosition(slot.x(), slot.y());
     item.gotoAndStop(1);
   }

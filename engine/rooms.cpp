@@ -1,6 +1,6 @@
 // Rooms, arrows, zoom views and the completion test.
+#include "engine/art_names.h"
 #include "engine/level_engine.h"
-#include "shell/main_class.h"
 
 namespace escape {
 
@@ -8,9 +8,9 @@ namespace {
 const char* const kArrows[4] = {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"};
 }
 
-rt::ClipRef LevelEngine::roomPicture(int room) const { return GAME_LEVEL.child("Clip" + std::to_string(room)); }
+rt::ClipRef LevelEngine::roomPicture(int room) const { return GAME_LEVEL.child(art::roomPicture(room)); }
 
-rt::ClipRef LevelEngine::hotspot(int room, int i) const { return roomPicture(room).child("m" + std::to_string(i)); }
+rt::ClipRef LevelEngine::hotspot(int room, int i) const { return roomPicture(room).child(art::hotspot(i)); }
 
 rt::ClipRef LevelEngine::arrow(const char* name) const { return GAME_LEVEL.child(name); }
 
@@ -20,7 +20,7 @@ void LevelEngine::rebuildArrows() {
 }
 
 void LevelEngine::FRAME_FUN(int j) {
-  GAME_LEVEL.gotoAndStop("a" + std::to_string(j));
+  GAME_LEVEL.gotoAndStop(art::label(j));
   rebuildArrows();
   CFRAME = GAME_LEVEL.frame() - 1;
   NAVIGATION_FUN();
@@ -30,8 +30,8 @@ void LevelEngine::FRAME_FUN(int j) {
   if (GME_TOPCOUNT > 0) {
     // A continue into a record saved with a zoom view open: the rest of the room is armed when
     // that zoom view closes.
-    GME_CLIP = picture.child("m" + std::to_string(GME_TOPCOUNT));
-    ZOOM_RE_SET_FUN(picture);
+    GME_CLIP = picture.child(art::hotspot(GME_TOPCOUNT));
+    ZOOM_RE_SET_FUN();
   } else {
     ZOOM_CALL_FUN(picture, CFRAME, 1, room->zoomable);
   }
@@ -74,7 +74,7 @@ void LevelEngine::BTN_NAVIGATE_FUN(rt::ClipRef arrowClip) {
 
 void LevelEngine::ZOOM_CALL_FUN(rt::ClipRef picture, int room, int first, int last) {
   for (int i = first; i <= last; ++i) {
-    rt::ClipRef h = picture.child("m" + std::to_string(i));
+    rt::ClipRef h = picture.child(art::hotspot(i));
     h.gotoAndStop(h.frame());
     h.setValue("num", i);
     h.setValue("ind", h.childIndex());
@@ -120,7 +120,7 @@ void LevelEngine::BTN_VISIBLE_FUN() {
   down.addTap(tap("DownBtn_fun", [this](rt::ClipRef) { DownBtn_fun(); }));
 }
 
-void LevelEngine::ZOOM_RE_SET_FUN(rt::ClipRef) {
+void LevelEngine::ZOOM_RE_SET_FUN() {
   GME_CLIP.setHandCursor(false);
   GME_CLIP.removeTap("ZOOM_PRESS_FUN");
   GME_CLIP.gotoAndStop(2);
@@ -128,6 +128,14 @@ void LevelEngine::ZOOM_RE_SET_FUN(rt::ClipRef) {
   BTN_VISIBLE_FUN();
 }
 
+// Back to the zoom view: the step clip's "a1" re-arms its opener.
+void LevelEngine::closeInnerZoom() {
+  DOWN_CLIP.gotoAndStop("a1");
+  DOWN_CLIP.reset();
+  clearPendingUse();
+}
+
+// The open zoom view's hotspot back at its place in the room picture, on its room view.
 void LevelEngine::closeZoomView() {
   GME_CLIP.setChildIndex(GME_ID);
   GME_CLIP.gotoAndStop(1);
@@ -138,13 +146,7 @@ void LevelEngine::closeZoomView() {
 }
 
 void LevelEngine::DownBtn_fun() {
-  if (DOWN_CLIP.alive()) {
-    // Close the inner zoom only: its opener label re-arms itself.
-    DOWN_CLIP.gotoAndStop("a1");
-    DOWN_CLIP.reset();
-    clearPendingUse();
-    return;
-  }
+  if (DOWN_CLIP.alive()) return closeInnerZoom();
   if (!GME_CLIP.alive()) return;
   closeZoomView();
   arrow("DownBtn").setVisible(false);
@@ -156,16 +158,12 @@ void LevelEngine::DOWN_SET_FUN(rt::ClipRef forHotspot) {
   // Only the zoom view that asked for it: if the player closed it, or closed it and opened
   // another one, during the auto exit's delay, nothing happens.
   if (!forHotspot.alive() || !(GME_CLIP == forHotspot)) return;
-  if (DOWN_CLIP.alive()) {
-    DOWN_CLIP.gotoAndStop("a1");
-    DOWN_CLIP.reset();
-    clearPendingUse();
-    return;
-  }
+  if (DOWN_CLIP.alive()) return closeInnerZoom();
   closeZoomView();
   BTN_VISIBLE_FUN();
-  // The level clip stands on the room's label: its entry routine runs on the next pass.
-  Level_process();
+  // The room is hooked again while the level clip stands on its label, so its entry routine
+  // runs once on the next pass (and brings back the room's own arrows).
+  hookRoom(CFRAME);
 }
 
 }  // namespace escape

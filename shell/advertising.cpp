@@ -132,6 +132,20 @@ void MainClass::GAME_AD_FUN() {
   });
 }
 
+void MainClass::showAdClipAtRest() {
+  rt::ClipRef ad = GAME_MC.child("nMc");
+  ad.gotoAndStop("a1");
+  ad.setVisible(true);
+}
+
+// The ad clip's "a2" hook (GAME_AD_FUN) sets ADS_SUBCLIP during the jump, before it is played here.
+void MainClass::startLevelEndAd() {
+  rt::ClipRef ad = GAME_MC.child("nMc");
+  ad.setVisible(true);
+  ad.gotoAndStop("a2");
+  ADS_SUBCLIP.gotoAndPlay("a2");
+}
+
 void MainClass::onAdEvent(const rt::AdEvent& e) {
   using T = rt::AdEventType;
   if (e.unit == rt::AdUnit::Interstitial) {

@@ -1,9 +1,9 @@
 // The five screens on the root clip's labels: loader, title, instructions, level select and the
 // game screen, which creates a fresh level object on every entry.
-#include "engine/level_engine.h"
-#include "runtime/core/debug.h"
-#include "shell/main_class.h"
 #include "build_settings.h"
+#include "engine/art_names.h"
+#include "engine/level_engine.h"
+#include "shell/main_class.h"
 
 namespace escape {
 
@@ -103,7 +103,7 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     preloadInterstitialAd();
   }
   for (int k = 1; k <= 3; ++k) {
-    rt::ClipRef button = GAME_MC.child("L" + std::to_string(k));
+    rt::ClipRef button = GAME_MC.child(art::levelButton(k));
     button.setHandCursor(true);
     button.setValue("num", k);
     button.addTap(tap("SELECT_LEVEL_FUN", [this](rt::ClipRef b) { SELECT_LEVEL_FUN(b); }));
@@ -129,13 +129,13 @@ void MainClass::GAMELEVEL_START_FUN() {
   // runs by the deferred hook run on the next pass.
   GAME_MC_SUB.gotoAndStop(LEVEL_NUM);
   for (int n = 1; n <= 3; ++n) {
-    GAME_MC_SUB.setHook("a" + std::to_string(n), "LEVEL_" + std::to_string(n) + "_FUN", [this, n] { LEVEL_FUN(n); });
+    GAME_MC_SUB.setHook(art::label(n), "LEVEL_" + std::to_string(n) + "_FUN", [this, n] { LEVEL_FUN(n); });
   }
 }
 
 void MainClass::LEVEL_FUN(int n) {
-  GAME_MC_SUB.gotoAndStop("a" + std::to_string(n));
-  rt::ClipRef levelClip = GAME_MC_SUB.child("MainGameMc" + std::to_string(n));
+  GAME_MC_SUB.gotoAndStop(art::label(n));
+  rt::ClipRef levelClip = GAME_MC_SUB.child(art::levelClip(n));
   (n == 1 ? GAME_MC_SUB_LEVEL1 : n == 2 ? GAME_MC_SUB_LEVEL2 : GAME_MC_SUB_LEVEL3) = levelClip;
   std::shared_ptr<LevelEngine>& s = slot(n);
   s.reset();
@@ -150,9 +150,11 @@ void MainClass::Level_next() {
   const int next = LEVEL_NUM + 1;
   if (next > 3) return;
   LEVEL_NUM = next;
-  SELECT_CLIP = GAME_MC.child("L" + std::to_string(next));
+  SELECT_CLIP = GAME_MC.child(art::levelButton(next));
   SELECT_CLIP.setValue("num", LEVEL_NUM);
   GAME_MC.gotoAndStop("a5");
 }
+
+void MainClass::showLevelSelect() { GAME_MC.gotoAndStop("a4"); }
 
 }  // namespace escape

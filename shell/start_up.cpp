@@ -1,11 +1,10 @@
-// The root object's life: creation, start-up, the shared slots and the input lock.
-#include "engine/level_engine.h"
-#include "runtime/core/debug.h"
+// The root object's life: creation, start-up, the button sound and the input lock.
 #include "shell/main_class.h"
 
-namespace escape {
+#include "engine/level_engine.h"
+#include "levels/make_level.h"
 
-std::shared_ptr<LevelEngine> makeLevel(int level, MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
+namespace escape {
 
 MainClass::MainClass(rt::Platform& platform, LevelFactory factory)
     : platform_(platform), factory_(factory ? std::move(factory) : LevelFactory(makeLevel)) {
@@ -50,35 +49,6 @@ void MainClass::GAME_START_FUN() {
   hook(GAME_MC, "a3", "INSTRUCTION_PAGE_FUN", &MainClass::INSTRUCTION_PAGE_FUN);
   hook(GAME_MC, "a4", "LEVEL_SELECT_PAGE_FUN", &MainClass::LEVEL_SELECT_PAGE_FUN);
   hook(GAME_MC, "a5", "GAME_PROCESS_FUN", &MainClass::GAME_PROCESS_FUN);
-}
-
-std::shared_ptr<LevelEngine>& MainClass::slot(int level) {
-  static std::shared_ptr<LevelEngine> none;
-  switch (level) {
-    case 1: return Obj1;
-    case 2: return Obj2;
-    case 3: return Obj3;
-  }
-  none.reset();
-  return none;
-}
-
-bool& MainClass::finishedFlag(int level) {
-  static bool none;
-  switch (level) {
-    case 1: return GAME_LEVEL1_END;
-    case 2: return GAME_LEVEL2_END;
-    case 3: return GAME_LEVEL3_END;
-  }
-  none = false;
-  return none;
-}
-
-LevelEngine* MainClass::liveLevel() const {
-  for (const auto* s : {&Obj1, &Obj2, &Obj3}) {
-    if (*s) return s->get();
-  }
-  return nullptr;
 }
 
 void MainClass::playSound(const std::string& name) { platform_.sound.play(name, 1); }

@@ -2,7 +2,6 @@
 
 #include "levels/kinds/in_room_object.h"
 #include "levels/kinds/zone.h"
-#include "shell/main_class.h"
 
 namespace escape::kinds {
 
@@ -34,18 +33,12 @@ DoorLabels doorLabels(LevelEngine& level, const ExitDoor& door, bool locksAtStar
       level.HIT_ARR[door.doneFlag] = 1;
       level.DisabledFunc();
       hideSideArrows(level);
-      if (MainClass* r = level.root()) r->LevelCompletbg = true;
+      if (LevelHost* host = level.host()) host->LevelCompletbg = true;
     },
-    // a3: the door is open: the level-end advertisement takes over. The shell's hook on
-    // the ad clip's "a2" sets ADS_SUBCLIP before the inner clip is played here.
+    // a3: the door is open: the app shell's level-end advertisement takes over.
     [&level](rt::ClipRef d) {
       d.gotoAndStop("a3");
-      MainClass* r = level.root();
-      if (!r) return;
-      rt::ClipRef ad = r->GAME_MC.child("nMc");
-      ad.setVisible(true);
-      ad.gotoAndStop("a2");
-      r->ADS_SUBCLIP.gotoAndPlay("a2");
+      if (LevelHost* host = level.host()) host->startLevelEndAd();
     },
     // a4: entered with the door already open: play ends at once, without advertisement.
     [&level](rt::ClipRef d) {

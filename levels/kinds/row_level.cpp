@@ -9,10 +9,10 @@ const RoomRows& LevelRows::room(int j) const {
   return j >= 1 && j <= static_cast<int>(rooms.size()) ? *rooms[static_cast<size_t>(j - 1)] : none;
 }
 
-RowLevel::RowLevel(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables,
+RowLevel::RowLevel(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables,
                    const LevelRows& rows, std::vector<std::unique_ptr<Puzzle>> puzzles, double autoExitMs,
                    bool windowTapSetsFlag)
-    : LevelEngine(main, platform, levelClip, tables),
+    : LevelEngine(host, platform, levelClip, tables),
       rows_(rows),
       puzzles_(std::move(puzzles)),
       scripts_{*this, puzzles_, autoExitMs, windowTapSetsFlag} {}

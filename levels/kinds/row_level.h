@@ -26,7 +26,7 @@ class RowLevel : public LevelEngine {
  protected:
   // `autoExitMs`: the delay of its auto exits; `windowTapSetsFlag`: a close-up window's tap
   // handler sets its step flag itself (else the animation label after it does).
-  RowLevel(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables,
+  RowLevel(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables,
            const LevelRows& rows, std::vector<std::unique_ptr<Puzzle>> puzzles, double autoExitMs,
            bool windowTapSetsFlag);
 

@@ -14,12 +14,12 @@ const std::vector<kinds::WindowRow>& windowRows() { return kWindows; }
 
 }  // namespace level1
 
-Level1::Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
-    : Level1(main, platform, levelClip, makeLevel1Puzzles()) {}
+Level1::Level1(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip)
+    : Level1(host, platform, levelClip, makeLevel1Puzzles()) {}
 
 // A level-1 window's tap handler sets its step flag itself.
-Level1::Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip,
+Level1::Level1(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip,
                std::vector<std::unique_ptr<Puzzle>> puzzles)
-    : RowLevel(main, platform, levelClip, kTables(), level1::kRows, std::move(puzzles), kAutoExitMs, true) {}
+    : RowLevel(host, platform, levelClip, kTables(), level1::kRows, std::move(puzzles), kAutoExitMs, true) {}
 
 }  // namespace escape

@@ -10,9 +10,9 @@ namespace escape {
 
 class Level1 : public kinds::RowLevel {
  public:
-  Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
+  Level1(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip);
   // With other puzzles than level 1's own (tests of the hotspots around a puzzle).
-  Level1(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip, std::vector<std::unique_ptr<Puzzle>> puzzles);
+  Level1(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip, std::vector<std::unique_ptr<Puzzle>> puzzles);
   static const LevelTables& kTables();
 
   static constexpr double kAutoExitMs = 150;

@@ -14,7 +14,7 @@ const kinds::RoomRows& roomRows(int room) { return kRows.room(room); }
 }  // namespace level2
 
 // A level-2 window's tap handler sets its step flag itself.
-Level2::Level2(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
-    : RowLevel(main, platform, levelClip, kTables(), level2::kRows, makeLevel2Puzzles(), kAutoExitMs, true) {}
+Level2::Level2(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip)
+    : RowLevel(host, platform, levelClip, kTables(), level2::kRows, makeLevel2Puzzles(), kAutoExitMs, true) {}
 
 }  // namespace escape

@@ -7,7 +7,7 @@ namespace escape {
 
 class Level2 : public kinds::RowLevel {
  public:
-  Level2(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
+  Level2(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip);
   static const LevelTables& kTables();
 
   static constexpr double kAutoExitMs = 300;

@@ -14,8 +14,8 @@ const std::vector<kinds::HotspotRow>& roomRows(int room) { return kRows.room(roo
 }  // namespace level3
 
 // A level-3 window's tap handler sets no flag: the animation label after it does.
-Level3::Level3(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip)
-    : RowLevel(main, platform, levelClip, kTables(), level3::kRows, makeLevel3Puzzles(), kAutoExitMs, false) {}
+Level3::Level3(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip)
+    : RowLevel(host, platform, levelClip, kTables(), level3::kRows, makeLevel3Puzzles(), kAutoExitMs, false) {}
 
 // The head of every panel layout: an open window whose pick-up step's piece has been taken (the
 // flight of piece 1 of item 16 into the panel in window 3) moves on past that step.

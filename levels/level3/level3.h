@@ -7,7 +7,7 @@ namespace escape {
 
 class Level3 : public kinds::RowLevel {
  public:
-  Level3(MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
+  Level3(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip);
   static const LevelTables& kTables();
 
   static constexpr double kAutoExitMs = 300;

@@ -1,5 +1,7 @@
 #include "tests/engine/test_level.h"
 
+#include "engine/art_names.h"
+
 namespace escape::testing {
 
 const LevelTables& TestLevel::tables() {
@@ -22,7 +24,8 @@ const LevelTables& TestLevel::tables() {
 
 void TestLevel::steps(rt::ClipRef clip, std::vector<std::function<void(rt::ClipRef)>> labels) {
   for (size_t k = 0; k < labels.size(); ++k) {
-    hook(clip, "a" + std::to_string(k + 1), "step a" + std::to_string(k + 1), [clip, fn = labels[k]] { fn(clip); });
+    const std::string label = art::label(static_cast<int>(k + 1));
+    hook(clip, label, "step " + label, [clip, fn = labels[k]] { fn(clip); });
   }
 }
 
@@ -45,14 +48,14 @@ std::function<void(rt::ClipRef)> TestLevel::animate(int flag) {
 void TestLevel::ZOOM_SHOTS_FUN(int room) {
   rt::ClipRef picture = roomPicture(room);
   for (int i = 1; i <= tables().rooms[static_cast<size_t>(room - 1)].hotspots; ++i) {
-    rt::ClipRef h = picture.child("m" + std::to_string(i));
+    rt::ClipRef h = picture.child(art::hotspot(i));
     hook(h, "a1", "room view", [h, this, room, i]() mutable {
       h.gotoAndStop("a1");
       if (room == 1 && i == 1) h.child("m1_2").gotoAndStop(HIT_ARR[2] ? "a2" : "a1");
     });
     hook(h, "a2", "zoom view", [h, this, room, i]() mutable {
       h.gotoAndStop("a2");
-      rt::ClipRef s = h.child("m" + std::to_string(i) + "_1");
+      rt::ClipRef s = h.child(art::stepClip(i));
       auto rest = [this](std::function<void(rt::ClipRef)> more) {
         return [this, more](rt::ClipRef c) {
           c.gotoAndStop(c.frame());
@@ -96,8 +99,8 @@ void TestLevel::ZOOM_SHOTS_FUN(int room) {
 }
 
 void TestLevel::IN_WIN_FUN(int window) {
-  Z_IN_WIN_CLIP.gotoAndStop("a" + std::to_string(window));
-  rt::ClipRef content = Z_IN_WIN_CLIP.child("in_" + std::to_string(window));
+  Z_IN_WIN_CLIP.gotoAndStop(art::label(window));
+  rt::ClipRef content = Z_IN_WIN_CLIP.child(art::windowContent(window));
   if (window == 1) {
     steps(content, {waitFor(4, 6, "a3"), animate(6), [this](rt::ClipRef c) {
                       c.gotoAndStop("a3");

@@ -14,7 +14,7 @@ namespace escape::testing {
 
 class TestLevel : public LevelEngine {
  public:
-  TestLevel(MainClass& main, rt::Platform& platform, rt::ClipRef clip) : LevelEngine(main, platform, clip, tables()) {}
+  TestLevel(LevelHost& host, rt::Platform& platform, rt::ClipRef clip) : LevelEngine(host, platform, clip, tables()) {}
   static const LevelTables& tables();
 
  protected:

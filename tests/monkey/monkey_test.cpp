@@ -6,12 +6,11 @@
 
 #include <fstream>
 
+#include "levels/make_level.h"
 #include "tests/monkey/headless_game.h"
 #include "tests/monkey/monkey.h"
 
 namespace escape {
-std::shared_ptr<LevelEngine> makeLevel(int level, MainClass& main, rt::Platform& platform, rt::ClipRef levelClip);
-
 namespace monkey {
 namespace {
 

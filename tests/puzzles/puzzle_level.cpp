@@ -61,8 +61,8 @@ std::vector<std::unique_ptr<Puzzle>> makePuzzles() {
 
 }  // namespace
 
-PuzzleLevel::PuzzleLevel(MainClass& main, rt::Platform& platform, rt::ClipRef clip)
-    : LevelEngine(main, platform, clip, tables()), puzzles_(makePuzzles()) {}
+PuzzleLevel::PuzzleLevel(LevelHost& host, rt::Platform& platform, rt::ClipRef clip)
+    : LevelEngine(host, platform, clip, tables()), puzzles_(makePuzzles()) {}
 
 const LevelTables& PuzzleLevel::tables() {
   static const LevelTables t = [] {

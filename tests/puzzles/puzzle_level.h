@@ -20,7 +20,7 @@ namespace escape::testing {
 
 class PuzzleLevel : public LevelEngine {
  public:
-  PuzzleLevel(MainClass& main, rt::Platform& platform, rt::ClipRef clip);
+  PuzzleLevel(LevelHost& host, rt::Platform& platform, rt::ClipRef clip);
   static const LevelTables& tables();
 
  protected:
