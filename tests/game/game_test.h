@@ -37,12 +37,15 @@ class GameTest : public ::testing::Test {
   // The art and the level objects to play; the game's own unless a fixture changes them.
   virtual std::filesystem::path artDir() const { return ESCAPE_ART_DIR; }
   virtual MainClass::LevelFactory levelFactory() const { return {}; }
+  // False: the art and the services without the app shell, for tests that bring a host of their own.
+  virtual bool withGame() const { return true; }
 
   // Starts the app (again) on the same saved games.
   void start(std::vector<std::string> adSettings = {}) {
     app::Options options;
     options.artDir = artDir();
     options.levelFactory = levelFactory();
+    options.withGame = withGame();
     options.dataDir = dataDir_;
     options.headless = true;
     options.adSettings = std::move(adSettings);
