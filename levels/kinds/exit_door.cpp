@@ -21,16 +21,16 @@ DoorLabels doorLabels(LevelEngine& level, const ExitDoor& door, bool locksAtStar
     // the done flag was already set on entry.
     [&level, &door, locksAtStart](rt::ClipRef d) {
       d.gotoAndStop("a1");
-      if (level.HIT_ARR.get(door.doneFlag) == 1) {
+      if (isSet(level, door.doneFlag)) {
         d.gotoAndStop("a4");
-      } else if (level.HIT_ARR.get(door.startFlag) == 1) {
+      } else if (isSet(level, door.startFlag)) {
         if (locksAtStart) level.DisabledFunc();
         d.gotoAndPlay("a2");
       }
     },
     // a2: the door starts to open.
     [&level, &door](rt::ClipRef) {
-      level.HIT_ARR[door.doneFlag] = 1;
+      level.HIT_ARR[door.doneFlag.n] = 1;
       level.DisabledFunc();
       hideSideArrows(level);
       if (LevelHost* host = level.host()) host->LevelCompletbg = true;
@@ -61,15 +61,15 @@ rt::ClipRef bindZoneWithDoor(const LevelScripts& scripts, const HotspotRow& row,
   rt::ClipRef h = bindZone(scripts, door.room, row);
   // On the pass after an auto exit the door may start to open before the room's entry routine
   // shows the arrows again: the door stays the last word on them.
-  if (level.HIT_ARR.get(door.doneFlag) == 1) hideSideArrows(level);
+  if (isSet(level, door.doneFlag)) hideSideArrows(level);
   const std::string zone = zoneName(door.room, door.hotspot);
   level.hook(h, "a1", zone + "_FUN_1", [&level, h, &row, &door, zone] {
     showRoomView(level, door.room, h, row);
-    if (level.HIT_ARR.get(row.clip.doneFlag()) != 1) return;
-    rt::ClipRef d = h.child("m" + std::to_string(door.hotspot) + "_2").child("door");
+    if (!isSet(level, row.clip.doneFlag())) return;
+    rt::ClipRef d = h.child(art::roomState(door.hotspot)).child("door");
     const DoorLabels labels = doorLabels(level, door, true);
     for (size_t k = 1; k <= labels.size(); ++k) {
-      level.hook(d, label(static_cast<int>(k)), zone + "_DOOR_FUN_" + std::to_string(k),
+      level.hook(d, art::label(static_cast<int>(k)), zone + "_DOOR_FUN_" + std::to_string(k),
                  [d, fn = labels[k - 1]] { fn(d); });
     }
   });

@@ -10,8 +10,8 @@ namespace escape::kinds {
 
 struct ExitDoor {
   int room = 0, hotspot = 0;
-  int startFlag = 0;  // the once-flag of the level's last auto exit
-  int doneFlag = 0;   // set when the door starts to open
+  Flag startFlag;  // the once-flag of the level's last auto exit
+  Flag doneFlag;   // set when the door starts to open
 };
 
 // The door's zone binder: hooks its labels "a1" to "a4". Returns the door (the zone field).

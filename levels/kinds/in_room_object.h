@@ -1,6 +1,7 @@
 #pragma once
 // In-room objects: hotspots drawn in the room picture above its zoomable range, with no zoom
-// view; their own timeline's labels carry their steps. The room drop is their item use.
+// view; their own timeline's labels carry their steps. The room drop (steps/room_drop.cpp) is
+// their item use.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,19 +16,6 @@ namespace escape::kinds {
 // hook runs on the next frame pass. Returns the object (the zone field).
 rt::ClipRef bindInRoomObject(LevelEngine& level, int room, int hotspot,
                              std::vector<std::function<void(rt::ClipRef object)>> labels);
-
-// A room drop: the item that the object's hit zone takes and the step flag that the take sets.
-struct RoomDrop {
-  int room = 0, hotspot = 0;
-  int item = 0, flag = 0;
-  Unlock unlockAtRest;  // the locked hotspot that the object's rest state unlocks once
-};
-
-// Arms the object's `hitMc`: with the drop's item selected and its flag still 0, a tap sets the
-// flag, takes the item from the panel, disarms the hit zone and plays the object on from
-// `playFrom`, the label after the waiting one.
-void armRoomDrop(LevelEngine& level, rt::ClipRef object, const RoomDrop& drop, const std::string& handlerName,
-                 const std::string& playFrom = "a2");
 
 // An in-room object whose own timeline carries steps as a step clip does (room drops and tap
 // steps on its wait labels, rewards and an unlock at its rest state): the zone binder hooks its

@@ -2,17 +2,6 @@
 
 namespace escape::kinds {
 
-Step drop(int item, int flag) { return {.kind = Step::Drop, .flag = flag, .item = item}; }
-Step reuse(int item, int flag) { return {.kind = Step::Reuse, .flag = flag, .item = item}; }
-Step tapStep(int flag, std::string handler) { return {.kind = Step::Tap, .flag = flag, .handler = std::move(handler)}; }
-Step puzzle(int solveFlag, Opener opener) { return {.kind = Step::Puzzle, .flag = solveFlag, .opener = opener}; }
-Step replay(int flag, bool unlocks) { return {.kind = Step::Replay, .flag = flag, .replayUnlocks = unlocks}; }
-Step roomDrop(int item, int flag, std::string handler) {
-  return {.kind = Step::RoomDrop, .flag = flag, .item = item, .handler = std::move(handler)};
-}
-Step doubleUse(int item, int flag) { return {.kind = Step::DoubleUse, .flag = flag, .item = item}; }
-Step pickUpStep(int item, int piece) { return {.kind = Step::PickUp, .item = item, .piece = piece}; }
-
 Step Step::behind(Opener o) const {
   Step s = *this;
   s.opener = o;
@@ -25,17 +14,17 @@ Step Step::retiringFirst() const {
   return s;
 }
 
-std::vector<int> StepClipRow::progressFlags() const {
-  std::vector<int> flags;
+std::vector<Flag> StepClipRow::progressFlags() const {
+  std::vector<Flag> flags;
   for (const Step& s : steps) {
-    if (s.progress()) flags.push_back(s.flag);
+    if (auto f = s.kind->progressFlag()) flags.push_back(*f);
   }
   return flags;
 }
 
-int StepClipRow::doneFlag() const {
-  const std::vector<int> flags = progressFlags();
-  return flags.empty() ? 0 : flags.back();
+Flag StepClipRow::doneFlag() const {
+  const std::vector<Flag> flags = progressFlags();
+  return flags.empty() ? Flag{} : flags.back();
 }
 
 bool StepClipRow::retiresAtRest() const {
@@ -45,56 +34,56 @@ bool StepClipRow::retiresAtRest() const {
   return true;
 }
 
-HotspotRow HotspotRow::retiring(int item, std::vector<int> useFlags, int onceFlag) const {
+HotspotRow HotspotRow::retiring(const Tool& tool, Flag onceFlag) const {
   HotspotRow r = *this;
-  r.clip.retirement = {item, std::move(useFlags), onceFlag};
+  r.clip.retirement = {tool, onceFlag};
   return r;
 }
 
-HotspotRow HotspotRow::autoExit(int onceFlag, bool restUnlocks) const {
+HotspotRow HotspotRow::autoExit(Flag onceFlag, bool restUnlocks) const {
   HotspotRow r = *this;
   r.clip.autoExitOnce = onceFlag;
   r.clip.restUnlocks = restUnlocks;
   return r;
 }
 
-HotspotRow HotspotRow::unlocksOnView(int lockedHotspot, int onceFlag) const {
+HotspotRow HotspotRow::unlocksOnView(int lockedHotspot, Flag onceFlag) const {
   HotspotRow r = *this;
   r.unlockOnView = {lockedHotspot, onceFlag};
   return r;
 }
 
-HotspotRow HotspotRow::unlocksAtRest(int lockedHotspot, int onceFlag) const {
+HotspotRow HotspotRow::unlocksAtRest(int lockedHotspot, Flag onceFlag) const {
   HotspotRow r = *this;
   r.clip.unlockAtRest = {lockedHotspot, onceFlag};
   return r;
 }
 
-HotspotRow HotspotRow::offersOnView(std::vector<int> items) const {
+HotspotRow HotspotRow::offersOnView(std::vector<Item> items) const {
   HotspotRow r = *this;
   r.roomViewOffers = std::move(items);
   return r;
 }
 
-HotspotRow HotspotRow::offeredOnceSet(int flag) const {
+HotspotRow HotspotRow::offeredOnceSet(Flag flag) const {
   HotspotRow r = *this;
   r.clip.offerGate = flag;
   return r;
 }
 
-HotspotRow HotspotRow::showsStateOf(std::vector<int> flags) const {
+HotspotRow HotspotRow::showsStateOf(std::vector<Flag> flags) const {
   HotspotRow r = *this;
   r.stateFlags = std::move(flags);
   return r;
 }
 
-WindowRow WindowRow::retiring(int item, std::vector<int> useFlags, int onceFlag) const {
+WindowRow WindowRow::retiring(const Tool& tool, Flag onceFlag) const {
   WindowRow w = *this;
-  w.content.retirement = {item, std::move(useFlags), onceFlag};
+  w.content.retirement = {tool, onceFlag};
   return w;
 }
 
-WindowRow WindowRow::offeringPieces(std::vector<std::pair<int, int>> pieces) const {
+WindowRow WindowRow::offeringPieces(std::vector<Piece> pieces) const {
   WindowRow w = *this;
   w.content.pieceRewards = std::move(pieces);
   return w;
@@ -107,7 +96,7 @@ HotspotRow hotspotWith(int i, StepClipRow clip) {
   r.clip = std::move(clip);
   return r;
 }
-StepClipRow clipOf(std::vector<Step> steps, std::vector<int> rewards, int clueFlag) {
+StepClipRow clipOf(std::vector<Step> steps, std::vector<Item> rewards, Flag clueFlag) {
   StepClipRow c;
   c.steps = std::move(steps);
   c.rewards = std::move(rewards);
@@ -116,20 +105,20 @@ StepClipRow clipOf(std::vector<Step> steps, std::vector<int> rewards, int clueFl
 }
 }  // namespace
 
-HotspotRow hotspot(int i, std::vector<Step> steps, std::vector<int> rewards) {
-  return hotspotWith(i, clipOf(std::move(steps), std::move(rewards), 0));
+HotspotRow hotspot(int i, std::vector<Step> steps, std::vector<Item> rewards) {
+  return hotspotWith(i, clipOf(std::move(steps), std::move(rewards), {}));
 }
-HotspotRow pickUpSpot(int i, std::vector<int> items) { return hotspotWith(i, clipOf({}, std::move(items), 0)); }
-HotspotRow clueView(int i, int flag) { return hotspotWith(i, clipOf({}, {}, flag)); }
+HotspotRow pickUpSpot(int i, std::vector<Item> items) { return hotspotWith(i, clipOf({}, std::move(items), {})); }
+HotspotRow clueView(int i, Flag flag) { return hotspotWith(i, clipOf({}, {}, flag)); }
 
-WindowRow window(int k, std::vector<Step> steps, std::vector<int> rewards, std::string click) {
+WindowRow window(int k, std::vector<Step> steps, std::vector<Item> rewards, std::string click) {
   WindowRow w;
   w.window = k;
-  w.content = clipOf(std::move(steps), std::move(rewards), 0);
+  w.content = clipOf(std::move(steps), std::move(rewards), {});
   w.click = std::move(click);
   return w;
 }
-WindowRow clueWindow(int k, int flag) {
+WindowRow clueWindow(int k, Flag flag) {
   WindowRow w;
   w.window = k;
   w.content = clipOf({}, {}, flag);
@@ -142,34 +131,12 @@ std::vector<LabelRole> labelRoles(const StepClipRow& row) {
   for (int s = 0; s < static_cast<int>(row.steps.size()); ++s) {
     const Step& step = row.steps[static_cast<size_t>(s)];
     if (step.opener != Opener::None) roles.push_back({LabelRole::Opener, s});
-    switch (step.kind) {
-      case Step::Drop:
-      case Step::Reuse:
-      case Step::Tap:
-      case Step::RoomDrop:
-      case Step::DoubleUse:
-        roles.push_back({LabelRole::Wait, s, static_cast<int>(roles.size()) + 3});
-        break;
-      case Step::PickUp:  // no animation label: once taken, on to the label right after
-        roles.push_back({LabelRole::Wait, s, static_cast<int>(roles.size()) + 2});
-        continue;
-      case Step::Puzzle:
-        roles.push_back({LabelRole::PuzzleLabel, s});
-        break;
-      case Step::Replay:
-        roles.push_back({LabelRole::Replay, s});
-        break;
-    }
-    roles.push_back({LabelRole::Animation, s});
+    const std::vector<LabelRole::Role> own = step.kind->labels();
+    const int past = static_cast<int>(roles.size() + own.size()) + 1;
+    for (LabelRole::Role r : own) roles.push_back({r, s, past});
   }
   roles.push_back({LabelRole::Rest});
-  const int rest = static_cast<int>(roles.size());
-  for (LabelRole& r : roles) {
-    if (r.role == LabelRole::Opener || r.role == LabelRole::PuzzleLabel) r.skipTo = rest;
-  }
   return roles;
 }
-
-std::string label(int k) { return "a" + std::to_string(k); }
 
 }  // namespace escape::kinds

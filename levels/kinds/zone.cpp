@@ -4,11 +4,9 @@ namespace escape::kinds {
 
 namespace {
 
-std::string looseName(int item) { return "obj" + std::to_string(item) + "_0"; }
-
-void hideTaken(const LevelEngine& level, rt::ClipRef holder, const std::vector<int>& items) {
-  for (int id : items) {
-    if (level.OBJECTTAKE_ARR.get(id).get(1) == 1) holder.child(looseName(id)).setVisible(false);
+void hideTaken(const LevelEngine& level, rt::ClipRef holder, const std::vector<Item>& items) {
+  for (Item i : items) {
+    if (level.OBJECTTAKE_ARR.get(i.id).get(1) == 1) holder.child(art::looseItem(i.id)).setVisible(false);
   }
 }
 
@@ -28,18 +26,18 @@ void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const Hotsp
   const StepClipRow& clip = row.clip;
   if (clip.pickUpSpot()) return hideTaken(level, hotspot, clip.rewards);
   if (clip.clueView()) return;
-  const std::vector<int> flags = row.stateFlags.empty() ? clip.progressFlags() : row.stateFlags;
+  const std::vector<Flag> flags = row.stateFlags.empty() ? clip.progressFlags() : row.stateFlags;
   int done = 0;
   for (int s = static_cast<int>(flags.size()); s >= 1 && done == 0; --s) {
-    if (level.HIT_ARR.get(flags[static_cast<size_t>(s - 1)]) == 1) done = s;
+    if (isSet(level, flags[static_cast<size_t>(s - 1)])) done = s;
   }
-  rt::ClipRef state = hotspot.child("m" + std::to_string(row.hotspot) + "_2");
-  state.gotoAndStop(label(done + 1));
+  rt::ClipRef state = hotspot.child(art::roomState(row.hotspot));
+  state.gotoAndStop(art::label(done + 1));
   if (done < static_cast<int>(flags.size())) return;
   hideTaken(level, state, clip.rewards);
   if (!row.roomViewOffers.empty()) {
     level.EnabledFunc();
-    level.SINGLE_OBJECT_PROC_FUN(state, row.roomViewOffers);
+    level.SINGLE_OBJECT_PROC_FUN(state, ids(row.roomViewOffers));
   }
   if (row.unlockOnView.hotspot != 0) unlockOnce(level, room, row.unlockOnView);
 }
@@ -47,11 +45,11 @@ void showRoomView(LevelEngine& level, int room, rt::ClipRef hotspot, const Hotsp
 rt::ClipRef bindZone(const LevelScripts& scripts, int room, const HotspotRow& row) {
   LevelEngine& level = scripts.level;
   const std::string zone = zoneName(room, row.hotspot);
-  rt::ClipRef h = level.roomPicture(room).child("m" + std::to_string(row.hotspot));
+  rt::ClipRef h = level.hotspot(room, row.hotspot);
   level.hook(h, "a1", zone + "_FUN_1", [&level, room, h, &row] { showRoomView(level, room, h, row); });
   level.hook(h, "a2", zone + "_FUN_2", [&scripts, room, h, &row, zone]() mutable {
     h.gotoAndStop("a2");
-    StepClipPlace place{h.child("m" + std::to_string(row.hotspot) + "_1"),
+    StepClipPlace place{h.child(art::stepClip(row.hotspot)),
                         h,
                         room,
                         row.hotspot,
@@ -64,8 +62,8 @@ rt::ClipRef bindZone(const LevelScripts& scripts, int room, const HotspotRow& ro
 }
 
 void unlockOnce(LevelEngine& level, int room, const Unlock& unlock) {
-  if (level.HIT_ARR.get(unlock.onceFlag) == 1) return;
-  level.HIT_ARR[unlock.onceFlag] = 1;
+  if (isSet(level, unlock.onceFlag)) return;
+  level.HIT_ARR[unlock.onceFlag.n] = 1;
   level.COMPLETE_ARR[room][unlock.hotspot] = 0;
   const RoomTable* r = level.tables().room(room);
   if (r) level.ZOOM_CALL_FUN(level.roomPicture(room), room, 1, r->zoomable);
@@ -73,10 +71,15 @@ void unlockOnce(LevelEngine& level, int room, const Unlock& unlock) {
 
 void openWindow(const LevelScripts& scripts, const WindowRow& row) {
   LevelEngine& level = scripts.level;
-  const std::string k = std::to_string(row.window);
-  level.Z_IN_WIN_CLIP.gotoAndStop("a" + k);
-  StepClipPlace place{
-      level.Z_IN_WIN_CLIP.child("in_" + k), {}, 0, 0, "IN_WIN_" + k + "_FUN_", row.click, scripts.windowTapSetsFlag};
+  const int k = row.window;
+  level.Z_IN_WIN_CLIP.gotoAndStop(art::label(k));
+  StepClipPlace place{level.Z_IN_WIN_CLIP.child(art::windowContent(k)),
+                      {},
+                      0,
+                      0,
+                      "IN_WIN_" + std::to_string(k) + "_FUN_",
+                      row.click,
+                      scripts.windowTapSetsFlag};
   hookStepClip(scripts, place, row.content);
 }
 

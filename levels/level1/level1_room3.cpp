@@ -7,16 +7,16 @@ namespace escape::level1 {
 using namespace kinds;
 
 const RoomRows kRoom3 = {{
-    clueView(1, 44),  // locked until m10 is done
-    hotspot(2, {drop(12, 13)}),
-    hotspot(3, {drop(33, 47)}, {34}),
-    hotspot(4, {drop(24, 27), replay(27, true)}),
-    hotspot(5, {puzzle(62, Opener::Inner)}, {3}),  // line trace; clue gate 2
-    pickUpSpot(6, {35}),
-    hotspot(7, {drop(22, 25)}, {23}),
-    pickUpSpot(8, {16}),
-    hotspot(9, {puzzle(50, Opener::Inner)}, {36}),  // digit wheels 1, 3, 2; clue gate 49
-    hotspot(10, {drop(31, 41)}).autoExit(42).unlocksOnView(1, 43),
+    clueView(1, Flag{44}),  // locked until m10 is done
+    hotspot(2, {drop(Item{12}, Flag{13})}),
+    hotspot(3, {drop(Item{33}, Flag{47})}, {Item{34}}),
+    hotspot(4, {drop(Item{24}, Flag{27}), replay(Flag{27}, true)}),
+    hotspot(5, {puzzle(Flag{62}, Opener::Inner)}, {Item{3}}),  // line trace; clue gate 2
+    pickUpSpot(6, {Item{35}}),
+    hotspot(7, {drop(Item{22}, Flag{25})}, {Item{23}}),
+    pickUpSpot(8, {Item{16}}),
+    hotspot(9, {puzzle(Flag{50}, Opener::Inner)}, {Item{36}}),  // digit wheels 1, 3, 2; clue gate 49
+    hotspot(10, {drop(Item{31}, Flag{41})}).autoExit(Flag{42}).unlocksOnView(1, Flag{43}),
 }, {}};
 
 }  // namespace escape::level1

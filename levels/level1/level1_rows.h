@@ -3,7 +3,6 @@
 // (in the room files) and one for the windows.
 #include <vector>
 
-#include "levels/kinds/in_room_object.h"
 #include "levels/kinds/row_level.h"
 
 namespace escape::level1 {
@@ -15,7 +14,9 @@ const std::vector<kinds::WindowRow>& windowRows();
 
 extern const kinds::RoomRows kRoom1, kRoom2, kRoom3, kRoom4, kRoom5;
 extern const std::vector<kinds::WindowRow> kWindows;
-extern const kinds::RoomDrop kRoom2Hook;  // room 2 m9, the in-room object of room 2
-extern const kinds::ExitDoor kExitDoor;   // room 4 m9
+extern const kinds::ExitDoor kExitDoor;  // room 4 m9
+
+// The reusable item 13 and the flags of its uses: room 1 m5, room 2 m7.
+inline const kinds::Tool kItem13{kinds::Item{13}, {kinds::Flag{15}, kinds::Flag{31}}};
 
 }  // namespace escape::level1

@@ -7,13 +7,13 @@ namespace escape::level1 {
 using namespace kinds;
 
 const std::vector<WindowRow> kWindows = {
-    window(1, {tapStep(6)}, {7}, "Z_IN_WIN_CLIP_CLICK"),
-    window(2, {tapStep(7)}, {8}, "Z_IN_WIN_CLIP_CLICK1"),
-    window(3, {tapStep(11), drop(10, 12)}, {12, 17}, "Z_IN_WIN_CLIP_CLICK2"),
-    clueWindow(4, 16),
-    window(5, {drop(16, 19), drop(17, 20)}, {18}),
-    window(6, {tapStep(51)}, {}, "Z_IN_WIN_CLIP_CLICK6"),
-    window(7, {tapStep(57), replay(57, false)}, {}, "Z_IN_WIN_CLIP_CLICK7"),
+    window(1, {tapStep(Flag{6})}, {Item{7}}, "Z_IN_WIN_CLIP_CLICK"),
+    window(2, {tapStep(Flag{7})}, {Item{8}}, "Z_IN_WIN_CLIP_CLICK1"),
+    window(3, {tapStep(Flag{11}), drop(Item{10}, Flag{12})}, {Item{12}, Item{17}}, "Z_IN_WIN_CLIP_CLICK2"),
+    clueWindow(4, Flag{16}),
+    window(5, {drop(Item{16}, Flag{19}), drop(Item{17}, Flag{20})}, {Item{18}}),
+    window(6, {tapStep(Flag{51})}, {}, "Z_IN_WIN_CLIP_CLICK6"),
+    window(7, {tapStep(Flag{57}), replay(Flag{57}, false)}, {}, "Z_IN_WIN_CLIP_CLICK7"),
 };
 
 }  // namespace escape::level1

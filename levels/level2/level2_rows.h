@@ -15,4 +15,7 @@ extern const kinds::RoomRows kRoom1, kRoom2, kRoom3, kRoom4;
 extern const std::vector<kinds::WindowRow> kWindows;
 extern const kinds::ExitDoor kExitDoor;  // room 2 m14
 
+// The reusable item 26 and the flags of its uses: room 1 m8, room 2 m11.
+inline const kinds::Tool kItem26{kinds::Item{26}, {kinds::Flag{40}, kinds::Flag{49}}};
+
 }  // namespace escape::level2

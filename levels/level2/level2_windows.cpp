@@ -7,11 +7,13 @@ namespace escape::level2 {
 using namespace kinds;
 
 const std::vector<WindowRow> kWindows = {
-    window(1, {tapStep(22)}, {13}, "Z_IN_WIN_CLIP_CLICK"),
-    window(2, {drop(17, 26)}, {18}),
-    window(3, {tapStep(29, "Z_IN_WIN_CLIP_CLICK1"), drop(20, 30), tapStep(31, "Z_IN_WIN_CLIP_CLICK2")}),
-    window(4, {drop(35, 60)}),
-    window(5, {tapStep(62)}, {}, "Z_IN_WIN_CLIP_CLICK5"),
+    window(1, {tapStep(Flag{22})}, {Item{13}}, "Z_IN_WIN_CLIP_CLICK"),
+    window(2, {drop(Item{17}, Flag{26})}, {Item{18}}),
+    window(3,
+           {tapStep(Flag{29}, "Z_IN_WIN_CLIP_CLICK1"), drop(Item{20}, Flag{30}),
+            tapStep(Flag{31}, "Z_IN_WIN_CLIP_CLICK2")}),
+    window(4, {drop(Item{35}, Flag{60})}),
+    window(5, {tapStep(Flag{62})}, {}, "Z_IN_WIN_CLIP_CLICK5"),
 };
 
 }  // namespace escape::level2

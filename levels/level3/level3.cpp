@@ -1,5 +1,6 @@
 #include "levels/level3/level3.h"
 
+#include "engine/art_names.h"
 #include "levels/level3/level3_puzzles.h"
 #include "levels/level3/level3_rows.h"
 
@@ -23,7 +24,7 @@ void Level3::panelLayoutStep() {
   if (!Z_IN_WIN_CLIP.alive()) return;
   for (const kinds::WindowRow& row : rows_.windows) {
     if (Z_IN_WIN_CLIP.frame() != row.window) continue;
-    kinds::passPickUpStep(*this, Z_IN_WIN_CLIP.child("in_" + std::to_string(row.window)), row.content);
+    kinds::passPickUpStep(*this, Z_IN_WIN_CLIP.child(art::windowContent(row.window)), row.content);
   }
 }
 

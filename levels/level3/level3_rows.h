@@ -15,7 +15,7 @@ extern const kinds::RoomRows kRoom1, kRoom2, kRoom3, kRoom4;
 extern const std::vector<kinds::WindowRow> kWindows;
 extern const kinds::ExitDoor kExitDoor;  // inside room 2 m1's room-state clip
 
-// The use flags of the reusable item 3: room 4 m4, close-up windows 2 and 3.
-inline const std::vector<int> kItem3Uses{4, 17, 23};
+// The reusable item 3 and the flags of its uses: room 4 m4, close-up windows 2 and 3.
+inline const kinds::Tool kItem3{kinds::Item{3}, {kinds::Flag{4}, kinds::Flag{17}, kinds::Flag{23}}};
 
 }  // namespace escape::level3

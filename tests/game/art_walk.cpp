@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/art_names.h"
+
 namespace escape::testing {
 
 using namespace kinds;
-
-namespace {
-
-std::string loose(int item, int piece = 0) { return "obj" + std::to_string(item) + "_" + std::to_string(piece); }
-
-}  // namespace
+using art::label;
 
 const rt::Symbol* ArtWalk::symbol(const std::string& name, const std::string& where) {
   const rt::Symbol* s = art_.find(name);
@@ -62,7 +59,7 @@ void ArtWalk::atLeastFrames(const rt::Symbol* s, int frames, const std::string& 
 }
 
 void ArtWalk::items(const rt::Symbol* s, const std::vector<int>& ids, int frame, const std::string& where) {
-  for (int id : ids) child(s, loose(id), frame, where);
+  for (int id : ids) child(s, art::looseItem(id), frame, where);
 }
 
 void ArtWalk::stepClip(const rt::Symbol* s, const StepClipRow& row, int useMarks, const std::string& where) {
@@ -77,27 +74,24 @@ void ArtWalk::stepClip(const rt::Symbol* s, const StepClipRow& row, int useMarks
       case LabelRole::Opener:
         child(s, "clickmc", f, at);
         break;
-      case LabelRole::Wait:
-        if (step->kind == Step::Tap) {
-          child(s, "clickmc", f, at);
-        } else if (step->kind == Step::PickUp) {
-          child(s, loose(step->item, step->piece), f, at);
-        } else {
-          child(s, "hitMc", f, at);
-          if (next != f + 1) fault(at, "an item use's wait label must be one frame, its animation label right after");
-          for (int m = 1; step->kind == Step::DoubleUse && m <= useMarks; ++m) {
-            atLeastFrames(child(s, "s" + std::to_string(m), f, at), 2, at + " s" + std::to_string(m));
-          }
+      case LabelRole::Wait: {
+        const WaitControl control = step->kind->control();
+        child(s, control.child, f, at);
+        if (control.oneFrame && next != f + 1)
+          fault(at, "an item use's wait label must be one frame, its animation label right after");
+        for (int m = 1; control.dropMarks && m <= useMarks; ++m) {
+          atLeastFrames(child(s, art::dropMark(m), f, at), 2, at + " " + art::dropMark(m));
         }
         break;
+      }
       case LabelRole::Animation:
       case LabelRole::Replay:
         playsThrough(s, f, next - 1, at);
         break;
       case LabelRole::Rest:
       case LabelRole::Single:
-        items(s, row.rewards, f, at);
-        for (const auto& [id, piece] : row.pieceRewards) child(s, loose(id, piece), f, at);
+        items(s, ids(row.rewards), f, at);
+        for (const Piece& p : row.pieceRewards) child(s, art::looseItem(p.item.id, p.piece), f, at);
         break;
       case LabelRole::PuzzleLabel:
         break;  // the puzzle's own controls are the puzzle's
@@ -142,15 +136,15 @@ void LevelArtTest::zoneHotspots(int j, const std::vector<HotspotRow>& rows) {
     if (w.frame(h, "a1", at) != 1 || w.frame(h, "a2", at) != 2) w.fault(at, "a1 and a2 must be frames 1 and 2");
     const StepClipRow& clip = row.clip;
     if (clip.pickUpSpot()) {
-      w.items(h, clip.rewards, 1, at);
+      w.items(h, ids(clip.rewards), 1, at);
     } else if (!clip.clueView()) {
       const size_t states = row.stateFlags.empty() ? clip.progressFlags().size() : row.stateFlags.size();
       const std::string stateAt = at + "/" + m + "_2";
       const rt::Symbol* state = w.child(h, m + "_2", 1, at);
       const std::vector<int> frames = w.labels(state, static_cast<int>(states) + 1, stateAt);
       const int last = frames.empty() ? 0 : frames.back();
-      w.items(state, clip.rewards, last, stateAt);
-      w.items(state, row.roomViewOffers, last, stateAt);
+      w.items(state, ids(clip.rewards), last, stateAt);
+      w.items(state, ids(row.roomViewOffers), last, stateAt);
     }
     w.stepClip(w.child(h, m + "_1", 2, at), clip, marks, at + "/" + m + "_1");
   }

@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace escape::testing {
 
 using namespace kinds;
 
 namespace {
 
-// A step that uses an item or sets a flag of its own (not a replay, not a pick-up step).
-How howOf(Step::Kind kind) {
-  switch (kind) {
-    case Step::Drop: return How::Drop;
-    case Step::Reuse: return How::Reuse;
-    case Step::Tap: return How::Tap;
-    case Step::RoomDrop: return How::RoomDrop;
-    case Step::DoubleUse: return How::DoubleUse;
-    default: return How::Solve;
-  }
+// The index's word for each kind of step that sets a flag of its own (not a replay, not a
+// pick-up step); a kind missing here fails the check that meets it.
+How howOf(const StepKind& kind) {
+  static const std::map<std::string, How> kHow = {
+      {"item drop", How::Drop},    {"reusable item use", How::Reuse},  {"tap step", How::Tap},
+      {"room drop", How::RoomDrop}, {"double use", How::DoubleUse}, {"puzzle label", How::Solve}};
+  const auto it = kHow.find(kind.name());
+  EXPECT_NE(it, kHow.end()) << "the index has no word for a " << kind.name();
+  return it == kHow.end() ? How::Solve : it->second;
 }
 
 const char* nameOf(How h) {
@@ -45,36 +46,35 @@ std::ostream& operator<<(std::ostream& out, const Act& a) {
 }
 
 void LevelIndex::clip(Place at, const StepClipRow& c, const LevelTables& tables) {
-  for (int id : c.rewards) offered[id].insert(at);
-  for (const auto& [id, piece] : c.pieceRewards) offered[id].insert(at);
+  for (Item id : c.rewards) offered[id.id].insert(at);
+  for (const Piece& p : c.pieceRewards) offered[p.item.id].insert(at);
   for (const Step& s : c.steps) {
-    if (s.kind == Step::Replay) continue;  // replays the flag of the step before it
-    if (s.kind == Step::PickUp) {
-      offered[s.item].insert(at);
-      continue;
-    }
-    const How how = howOf(s.kind);
-    if (s.item) used[s.item].insert({at, how, s.flag});
-    setters[s.flag].insert({at, how});
-    if (s.kind == Step::DoubleUse) {
+    const StepKind& kind = *s.kind;
+    if (auto piece = kind.offers()) offered[piece->item.id].insert(at);
+    const std::optional<Flag> flag = kind.progressFlag();
+    if (!flag) continue;  // a replay replays the flag of the step before it; a pick-up step sets none
+    const How how = howOf(kind);
+    if (kind.item()) used[kind.item().id].insert({at, how, flag->n});
+    setters[flag->n].insert({at, how});
+    if (how == How::DoubleUse) {
       for (int f : tables.doubleUseFlags) setters[f].insert({at, How::UseFlag});
     }
   }
-  if (c.clueFlag) setters[c.clueFlag].insert({at, How::ClueView});
-  if (c.retirement.item) setters[c.retirement.onceFlag].insert({at, How::OnceRetire});
-  if (c.autoExitOnce) setters[c.autoExitOnce].insert({at, How::OnceAutoExit});
+  if (c.clueFlag) setters[c.clueFlag.n].insert({at, How::ClueView});
+  if (c.retirement.tool.item) setters[c.retirement.onceFlag.n].insert({at, How::OnceRetire});
+  if (c.autoExitOnce) setters[c.autoExitOnce.n].insert({at, How::OnceAutoExit});
 }
 
 void LevelIndex::unlock(Place by, Place setter, const Unlock& u, int room) {
   if (!u.hotspot) return;
-  setters[u.onceFlag].insert({setter, How::OnceUnlock});
+  setters[u.onceFlag.n].insert({setter, How::OnceUnlock});
   unlocks[R(room, u.hotspot)].insert(by);
 }
 
 void LevelIndex::hotspot(int room, const HotspotRow& row, const LevelTables& tables) {
   const Place at = R(room, row.hotspot);
   clip(at, row.clip, tables);
-  for (int id : row.roomViewOffers) offered[id].insert(RoomView(room, row.hotspot));
+  for (Item id : row.roomViewOffers) offered[id.id].insert(RoomView(room, row.hotspot));
   unlock(RoomView(room, row.hotspot), at, row.unlockOnView, room);
   unlock(at, at, row.clip.unlockAtRest, room);
 }
@@ -89,7 +89,7 @@ LevelIndex::LevelIndex(const LevelRows& rows, const LevelTables& tables) {
   for (const WindowRow& w : rows.windows) clip(W(w.window), w.content, tables);
   for (int k = 1; k <= tables.windowCount(); ++k)
     used[tables.windowItems[static_cast<size_t>(k - 1)]].insert({W(k), How::Opens});
-  setters[rows.door.doneFlag].insert({R(rows.door.room, rows.door.hotspot), How::Door});
+  setters[rows.door.doneFlag.n].insert({R(rows.door.room, rows.door.hotspot), How::Door});
 }
 
 namespace {
@@ -132,7 +132,8 @@ std::set<std::pair<Place, int>> puzzleSteps(const LevelRows& rows) {
   for (int j = 1; j <= static_cast<int>(rows.rooms.size()); ++j) {
     for (const HotspotRow& row : rows.room(j).zones) {
       for (const Step& s : row.clip.steps) {
-        if (s.kind == Step::Puzzle) steps.insert({R(j, row.hotspot), s.flag});
+        const std::optional<Flag> flag = s.kind->progressFlag();
+        if (flag && howOf(*s.kind) == How::Solve) steps.insert({R(j, row.hotspot), flag->n});
       }
     }
   }

@@ -21,9 +21,9 @@ TEST_F(Level1ArtTest, EveryHotspotHoldsTheRoomViewAndTheStepClipThatItsRowAddres
 
 TEST_F(Level1ArtTest, TheInRoomObjectsHoldTheLabelsAndTheHitZoneThatTheirScriptsAddress) {
   ArtWalk& w = *walk_;
-  const RoomDrop& hook = level1::kRoom2Hook;
-  const std::string hw = where(hook.room, hook.hotspot);
-  const rt::Symbol* m9 = hotspot(hook.room, hook.hotspot);
+  const HotspotRow& hook = level1::kRoom2.objects.at(0);  // room 2's hook, its in-room object
+  const std::string hw = where(2, hook.hotspot);
+  const rt::Symbol* m9 = hotspot(2, hook.hotspot);
   w.labels(m9, 3, hw);
   w.child(m9, "hitMc", w.frame(m9, "a1", hw), hw + " a1");
   w.playsThrough(m9, w.frame(m9, "a2", hw), w.frame(m9, "a3", hw) - 1, hw + " a2");

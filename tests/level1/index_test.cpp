@@ -128,7 +128,7 @@ TEST(Level1IndexTest, EveryItemIsOfferedAtExactlyTheOnePlaceAndUsedWhereTheItemI
 
 TEST(Level1IndexTest, EveryStepFlagIsSetByTheStepTheFlagIndexNamesAndFlag3ByNothing) {
   expectFlagIndex(LevelIndex(level1::kRows, Level1::kTables()), kFlags, Level1::kTables().steps);
-  EXPECT_EQ(level1::kExitDoor.startFlag, 60) << "the door's start flag is room 4 m3's auto exit";
+  EXPECT_EQ(level1::kExitDoor.startFlag.n, 60) << "the door's start flag is room 4 m3's auto exit";
 }
 
 TEST(Level1IndexTest, EachLockedHotspotIsUnlockedOnceByAScriptOfItsRoom) {

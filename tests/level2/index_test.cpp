@@ -99,7 +99,7 @@ TEST(Level2IndexTest, EveryStepFlagIsSetByTheOneStepThatTheFlagIndexNames) {
     EXPECT_TRUE(kFlags.count(flag)) << "flag " << flag << " is not in the index";
   }
   expectFlagIndex(LevelIndex(level2::kRows, Level2::kTables()), kFlags, Level2::kTables().steps);
-  EXPECT_EQ(level2::kExitDoor.startFlag, 66) << "the door's start flag is the once-flag of room 2 m13's auto exit";
+  EXPECT_EQ(level2::kExitDoor.startFlag.n, 66) << "the door's start flag is the once-flag of room 2 m13's auto exit";
 }
 
 TEST(Level2IndexTest, EachLockedHotspotIsUnlockedOnceByTheScriptThatTheLevelNames) {
@@ -115,9 +115,10 @@ TEST(Level2IndexTest, Item26IsRetiredAtBothOfItsUsesOnceBothUseFlagsAreSet) {
   for (int j : {1, 2}) {
     for (const HotspotRow& row : level2::roomRows(j).zones) {
       const ToolRetirement& r = row.clip.retirement;
-      if (!r.item) continue;
+      if (!r.tool.item) continue;
       std::ostringstream line;
-      line << R(j, row.hotspot) << " item " << r.item << " after " << r.useFlags.at(0) << " and " << r.useFlags.at(1);
+      line << R(j, row.hotspot) << " item " << r.tool.item.id << " after " << r.tool.uses.at(0).n << " and "
+           << r.tool.uses.at(1).n;
       retirements.insert(line.str());
     }
   }

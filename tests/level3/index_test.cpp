@@ -82,7 +82,7 @@ TEST(Level3IndexTest, EveryItemIsOfferedAndUsedWhereTheItemIndexSaysAndItem23Now
 TEST(Level3IndexTest, EveryStepFlagIsSetByThePlaceTheFlagIndexNamesAndTheUnusedOnesByNothing) {
   expectFlagIndex(LevelIndex(level3::kRows, Level3::kTables()), kFlags, Level3::kTables().steps);
   const ExitDoor& door = level3::kExitDoor;
-  EXPECT_EQ(door.startFlag, level3::roomRows(door.room)[static_cast<size_t>(door.hotspot - 1)].clip.autoExitOnce)
+  EXPECT_EQ(door.startFlag.n, level3::roomRows(door.room)[static_cast<size_t>(door.hotspot - 1)].clip.autoExitOnce.n)
       << "the door's start flag is the once-flag of the exit key's auto exit";
 }
 
@@ -110,7 +110,7 @@ TEST(Level3IndexTest, EachCompletionRowIsTheRewardsTakenOrTheStepTheLevelNames) 
     EXPECT_EQ(static_cast<int>(level3::roomRows(j).size()), room.hotspots);
     for (const HotspotRow& row : level3::roomRows(j)) {
       std::vector<FlagRef> want;
-      for (int id : row.clip.rewards) want.push_back(take(id));
+      for (Item id : row.clip.rewards) want.push_back(take(id.id));
       if (want.empty()) want.push_back(step(kGivesNothing.at(R(j, row.hotspot))));
       const std::vector<FlagRef>& got = room.completion.at(static_cast<size_t>(row.hotspot));
       ASSERT_EQ(got.size(), want.size()) << R(j, row.hotspot);

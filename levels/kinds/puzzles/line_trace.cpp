@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/art_names.h"
+
 namespace escape::kinds {
 
 namespace {
@@ -57,8 +59,8 @@ void LineTrace::acceptTrace(LevelEngine& level) {
   for (int k = 1; k <= row_.buttons; ++k) disarm(numbered(step_, "c", k), row_.prefix + "_NumOrderFun");
   // The hotspot's step clip at that moment: after Down it is back on its opener and the solve
   // still completes; with the zoom view closed there is none, and only the unlock happens.
-  const std::string stepPath = "Clip" + std::to_string(room()) + "/m" + std::to_string(hotspot()) + "/m" +
-                               std::to_string(hotspot()) + "_1";
+  const std::string stepPath =
+      art::roomPicture(room()) + "/" + art::hotspot(hotspot()) + "/" + art::stepClip(hotspot());
   level.after(kSolveDelayMs, row_.prefix + "_solve", [&level, stepPath, frame = row_.playOnFromFrame] {
     level.EnabledFunc();
     level.levelClip().descendant(stepPath).gotoAndPlay(frame);

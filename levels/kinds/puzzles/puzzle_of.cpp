@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/art_names.h"
+
 namespace escape::kinds {
 
 bool allSet(const LevelEngine& level, const std::vector<int>& flags) {
@@ -18,7 +20,9 @@ void disarm(rt::ClipRef control, const std::string& listener) {
   control.removeTap(listener);
 }
 
-rt::ClipRef numbered(const rt::ClipRef& parent, const char* prefix, int k) { return parent.child(prefix + std::to_string(k)); }
+rt::ClipRef numbered(const rt::ClipRef& parent, const char* prefix, int k) {
+  return parent.child(art::numbered(prefix, k));
+}
 
 Value tableValue(const Table<int>& table) {
   Value v = Value::array({""});
