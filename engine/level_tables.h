@@ -26,15 +26,38 @@ inline ContentEntry itemEntry(int id) { return {ContentEntry::Item, id, 1}; }
 inline ContentEntry neverEntry() { return {ContentEntry::Never, 0, 1}; }
 inline ContentEntry pieceEntry(int id, int piece) { return {ContentEntry::Piece, id, piece}; }
 
+// Where a room's arrows lead, by name: the label of the room that each one leads to; "" where
+// that arrow is not shown.
+struct ArrowTargets {
+  std::string left = "", right = "", up = "", down = "";
+};
+
+// A room, written with designated initialisers and its arrows by name:
+//   RoomTable{.hotspots = 9, .zoomable = 8, .locked = {7}, .completion = byHotspot({...})}
+//       .leading({.left = "a1", .right = "a3"})
 struct RoomTable {
   int hotspots = 0;               // m1..m<hotspots> in the room picture
   int zoomable = 0;               // hotspots 1..zoomable open zoom views
-  std::vector<int> looseItems;    // items whose obj<id>_0 lies in the room picture itself
-  std::vector<int> locked;        // hotspots whose completion flag starts at 1
+  std::vector<int> looseItems{};  // items whose obj<id>_0 lies in the room picture itself
+  std::vector<int> locked{};      // hotspots whose completion flag starts at 1
   std::array<int, 4> arrows{};    // BTN_Array row: Left, Right, Up, Down
-  std::array<std::string, 4> targets;            // Btn_Nav_Array row; "" where an arrow leads nowhere
-  std::vector<std::vector<FlagRef>> completion;  // per hotspot from 1 (entry 0 unused)
+  std::array<std::string, 4> targets{};            // Btn_Nav_Array row; "" where an arrow leads nowhere
+  std::vector<std::vector<FlagRef>> completion{};  // per hotspot from 1 (entry 0 unused)
+
+  // The table with both arrow rows set from where the arrows lead: an arrow shows where it leads.
+  RoomTable leading(const ArrowTargets& to) const {
+    RoomTable t = *this;
+    t.targets = {to.left, to.right, to.up, to.down};
+    for (size_t k = 0; k < t.targets.size(); ++k) t.arrows[k] = t.targets[k].empty() ? 0 : 1;
+    return t;
+  }
 };
+
+// The `completion` field from the rows of hotspots 1, 2, ... (entry 0 stays unused).
+inline std::vector<std::vector<FlagRef>> byHotspot(std::vector<std::vector<FlagRef>> rows) {
+  rows.insert(rows.begin(), std::vector<FlagRef>{});
+  return rows;
+}
 
 struct LevelTables {
   int number = 1;                  // 1 to 3

@@ -4,10 +4,6 @@
 
 namespace escape {
 
-namespace {
-using R = std::vector<FlagRef>;
-}
-
 const LevelTables& Level1::kTables() {
   static const LevelTables t = [] {
     LevelTables l;
@@ -17,23 +13,29 @@ const LevelTables& Level1::kTables() {
     l.steps = 62;
     l.rooms = {
         // Room 1: m1 to m8, item 28 lies in the room picture.
-        {8, 8, {28}, {}, {0, 1, 0, 0}, {"", "a2", "", ""},
-         {{}, R{take(31)}, R{take(11)}, R{take(30)}, R{take(2)}, R{take(14)}, R{take(19)}, R{take(21)}, R{take(39)}}},
+        RoomTable{.hotspots = 8, .zoomable = 8, .looseItems = {28},
+                  .completion = byHotspot({{take(31)}, {take(11)}, {take(30)}, {take(2)}, {take(14)}, {take(19)},
+                                           {take(21)}, {take(39)}})}
+            .leading({.right = "a2"}),
         // Room 2: m9 is an in-room object (the room drop); m7 starts locked.
-        {9, 8, {}, {7}, {1, 1, 0, 0}, {"a1", "a3", "", ""},
-         {{}, R{take(20)}, R{take(29)}, R{take(37)}, R{take(10)}, R{take(1)}, R{take(24)}, R{take(26), take(27)},
-          R{take(9)}, R{step(29)}}},
+        RoomTable{.hotspots = 9, .zoomable = 8, .locked = {7},
+                  .completion = byHotspot({{take(20)}, {take(29)}, {take(37)}, {take(10)}, {take(1)}, {take(24)},
+                                           {take(26), take(27)}, {take(9)}, {step(29)}})}
+            .leading({.left = "a1", .right = "a3"}),
         // Room 3: m1 starts locked.
-        {10, 10, {}, {1}, {1, 1, 0, 0}, {"a2", "a4", "", ""},
-         {{}, R{step(45)}, R{step(14)}, R{take(34)}, R{step(28)}, R{take(3)}, R{take(35)}, R{take(23)}, R{take(16)},
-          R{take(36)}, R{step(41)}}},
+        RoomTable{.hotspots = 10, .zoomable = 10, .locked = {1},
+                  .completion = byHotspot({{step(45)}, {step(14)}, {take(34)}, {step(28)}, {take(3)}, {take(35)},
+                                           {take(23)}, {take(16)}, {take(36)}, {step(41)}})}
+            .leading({.left = "a2", .right = "a4"}),
         // Room 4: m9 is the exit door.
-        {9, 8, {}, {}, {1, 1, 0, 0}, {"a3", "a5", "", ""},
-         {{}, R{take(4)}, R{step(54)}, R{step(59)}, R{take(13)}, R{take(41)}, R{take(22)}, R{take(25)}, R{take(33)},
-          R{step(61)}}},
-        {9, 9, {}, {}, {1, 0, 0, 0}, {"a4", "", "", ""},
-         {{}, R{step(50)}, R{take(38)}, R{take(5), take(6)}, R{take(15)}, R{step(40)}, R{take(32)}, R{step(18)},
-          R{take(40)}, R{step(62)}}},
+        RoomTable{.hotspots = 9, .zoomable = 8,
+                  .completion = byHotspot({{take(4)}, {step(54)}, {step(59)}, {take(13)}, {take(41)}, {take(22)},
+                                           {take(25)}, {take(33)}, {step(61)}})}
+            .leading({.left = "a3", .right = "a5"}),
+        RoomTable{.hotspots = 9, .zoomable = 9,
+                  .completion = byHotspot({{step(50)}, {take(38)}, {take(5), take(6)}, {take(15)}, {step(40)},
+                                           {take(32)}, {step(18)}, {take(40)}, {step(62)}})}
+            .leading({.left = "a4"}),
     };
     l.windowItems = {5, 6, 11, 14, 15, 36, 40};
     l.windowContents = {{itemEntry(7)}, {itemEntry(8)}, {itemEntry(12), itemEntry(17)}, {neverEntry()},

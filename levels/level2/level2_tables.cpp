@@ -4,10 +4,6 @@
 
 namespace escape {
 
-namespace {
-using R = std::vector<FlagRef>;
-}
-
 const LevelTables& Level2::kTables() {
   static const LevelTables t = [] {
     LevelTables l;
@@ -17,18 +13,25 @@ const LevelTables& Level2::kTables() {
     l.steps = 69;
     l.rooms = {
         // Room 1: m1 to m15, items 33 and 35 lie in the room picture.
-        {15, 15, {33, 35}, {}, {0, 1, 0, 0}, {"", "a2", "", ""},
-         {{}, R{take(30)}, R{take(9)}, R{take(34)}, R{take(8), take(14)}, R{take(27)}, R{take(25)}, R{take(28)},
-          R{step(41)}, R{step(23)}, R{take(12)}, R{step(2)}, R{step(34)}, R{take(11)}, R{take(20)}, R{take(10)}}},
+        RoomTable{.hotspots = 15, .zoomable = 15, .looseItems = {33, 35},
+                  .completion = byHotspot({{take(30)}, {take(9)}, {take(34)}, {take(8), take(14)}, {take(27)},
+                                           {take(25)}, {take(28)}, {step(41)}, {step(23)}, {take(12)}, {step(2)},
+                                           {step(34)}, {take(11)}, {take(20)}, {take(10)}})}
+            .leading({.right = "a2"}),
         // Room 2: m14 is the exit door; m11 and m12 start locked.
-        {14, 13, {}, {11, 12}, {1, 1, 0, 0}, {"a1", "a3", "", ""},
-         {{}, R{take(15)}, R{take(24)}, R{take(17)}, R{take(21)}, R{take(7)}, R{take(5)}, R{step(8)}, R{take(29)},
-          R{step(46)}, R{step(43)}, R{step(49)}, R{step(54)}, R{step(65)}, R{step(67)}}},
-        {4, 4, {}, {}, {1, 1, 0, 0}, {"a2", "a4", "", ""}, {{}, R{take(22)}, R{take(16)}, R{take(23)}, R{take(2)}}},
+        RoomTable{.hotspots = 14, .zoomable = 13, .locked = {11, 12},
+                  .completion = byHotspot({{take(15)}, {take(24)}, {take(17)}, {take(21)}, {take(7)}, {take(5)},
+                                           {step(8)}, {take(29)}, {step(46)}, {step(43)}, {step(49)}, {step(54)},
+                                           {step(65)}, {step(67)}})}
+            .leading({.left = "a1", .right = "a3"}),
+        RoomTable{.hotspots = 4, .zoomable = 4,
+                  .completion = byHotspot({{take(22)}, {take(16)}, {take(23)}, {take(2)}})}
+            .leading({.left = "a2", .right = "a4"}),
         // Room 4: m6 and m7 are in-room objects, item 19 lies in the room picture; m5 starts locked.
-        {7, 5, {19}, {5}, {1, 0, 0, 0}, {"a3", "", "", ""},
-         {{}, R{take(31), take(32)}, R{take(36), take(37)}, R{take(1)}, R{take(26)}, R{step(15)}, R{take(3), take(4)},
-          R{step(12)}}},
+        RoomTable{.hotspots = 7, .zoomable = 5, .looseItems = {19}, .locked = {5},
+                  .completion = byHotspot({{take(31), take(32)}, {take(36), take(37)}, {take(1)}, {take(26)},
+                                           {step(15)}, {take(3), take(4)}, {step(12)}})}
+            .leading({.left = "a3"}),
     };
     l.windowItems = {12, 3, 15, 34, 37};
     l.windowContents = {{itemEntry(13)}, {itemEntry(18)}, {neverEntry()}, {neverEntry()}, {neverEntry()}};

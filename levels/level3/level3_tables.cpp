@@ -4,10 +4,6 @@
 
 namespace escape {
 
-namespace {
-using R = std::vector<FlagRef>;
-}
-
 const LevelTables& Level3::kTables() {
   static const LevelTables t = [] {
     LevelTables l;
@@ -17,17 +13,23 @@ const LevelTables& Level3::kTables() {
     l.pieces[16] = 2;
     l.steps = 55;
     l.rooms = {
-        {6, 6, {}, {}, {0, 1, 0, 0}, {"", "a2", "", ""},
-         {{}, R{take(8), take(9)}, R{take(35)}, R{take(22)}, R{take(24)}, R{take(10), take(11)}, R{take(1)}}},
+        RoomTable{.hotspots = 6, .zoomable = 6,
+                  .completion = byHotspot({{take(8), take(9)}, {take(35)}, {take(22)}, {take(24)}, {take(10), take(11)},
+                                           {take(1)}})}
+            .leading({.right = "a2"}),
         // Room 2: item 29 lies in the room picture.
-        {6, 6, {29}, {}, {1, 1, 0, 0}, {"a1", "a3", "", ""},
-         {{}, R{step(52)}, R{take(27)}, R{take(12)}, R{take(21)}, R{take(32)}, R{step(2)}}},
-        {7, 7, {}, {}, {1, 1, 0, 0}, {"a2", "a4", "", ""},
-         {{}, R{take(19)}, R{step(39)}, R{take(2), take(3)}, R{take(6)}, R{take(13)}, R{take(33)}, R{take(28)}}},
+        RoomTable{.hotspots = 6, .zoomable = 6, .looseItems = {29},
+                  .completion = byHotspot({{step(52)}, {take(27)}, {take(12)}, {take(21)}, {take(32)}, {step(2)}})}
+            .leading({.left = "a1", .right = "a3"}),
+        RoomTable{.hotspots = 7, .zoomable = 7,
+                  .completion = byHotspot({{take(19)}, {step(39)}, {take(2), take(3)}, {take(6)}, {take(13)},
+                                           {take(33)}, {take(28)}})}
+            .leading({.left = "a2", .right = "a4"}),
         // Room 4: m5 starts locked.
-        {10, 10, {}, {5}, {1, 0, 0, 0}, {"a3", "", "", ""},
-         {{}, R{take(5)}, R{step(10)}, R{take(7)}, R{take(4)}, R{step(14)}, R{take(25)}, R{take(20)}, R{take(17)},
-          R{take(34)}, R{take(26)}}},
+        RoomTable{.hotspots = 10, .zoomable = 10, .locked = {5},
+                  .completion = byHotspot({{take(5)}, {step(10)}, {take(7)}, {take(4)}, {step(14)}, {take(25)},
+                                           {take(20)}, {take(17)}, {take(34)}, {take(26)}})}
+            .leading({.left = "a3"}),
     };
     l.windowItems = {10, 12, 11, 22, 24, 29, 26, 28};
     l.windowContents = {{itemEntry(14)}, {itemEntry(15)}, {pieceEntry(16, 2)}, {neverEntry()},

@@ -12,8 +12,12 @@ const LevelTables& TestLevel::tables() {
     l.pieces = {1, 1, 1, 1, 1, 2, 1, 1};
     l.steps = 9;
     l.rooms = {
-        {3, 3, {1, 2, 7}, {}, {0, 1, 0, 0}, {"", "a2", "", ""}, {{}, {take(3)}, {step(3)}, {step(4)}}},
-        {2, 2, {4}, {1}, {1, 0, 0, 0}, {"a1", "", "", ""}, {{}, {take(6)}, {step(5)}}},
+        RoomTable{.hotspots = 3, .zoomable = 3, .looseItems = {1, 2, 7},
+                  .completion = byHotspot({{take(3)}, {step(3)}, {step(4)}})}
+            .leading({.right = "a2"}),
+        RoomTable{.hotspots = 2, .zoomable = 2, .looseItems = {4}, .locked = {1},
+                  .completion = byHotspot({{take(6)}, {step(5)}})}
+            .leading({.left = "a1"}),
     };
     l.windowItems = {7, 6};
     l.windowContents = {{itemEntry(6)}, {neverEntry()}};

@@ -71,7 +71,10 @@ const LevelTables& PuzzleLevel::tables() {
     l.items = 2;
     l.pieces = {1, 1, 1};
     l.steps = 11;
-    l.rooms = {{5, 5, {}, {}, {0, 0, 0, 0}, {"", "", "", ""}, {{}, {step(2)}, {step(4)}, {step(7)}, {step(9)}, {step(11)}}}};
+    l.rooms = {
+        RoomTable{.hotspots = 5, .zoomable = 5,
+                  .completion = byHotspot({{step(2)}, {step(4)}, {step(7)}, {step(9)}, {step(11)}})},
+    };
     return l;
   }();
   return t;
