@@ -9,14 +9,9 @@
 #include <set>
 #include <string>
 
-namespace {
+#include "tests/support/temp_dir.h"
 
-std::filesystem::path scratch(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / "escape-cli-tests" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+namespace {
 
 // Runs escape with arguments; returns its exit status and what it printed.
 std::pair<int, std::string> run(const std::string& args) {
@@ -30,7 +25,7 @@ std::pair<int, std::string> run(const std::string& args) {
 }
 
 TEST(EscapeProgram, AScreenshotOfAScriptsLastFrameHasTheStageSizeAndShowsTheScreen) {
-  const auto dir = scratch("screenshot");
+  const escape::testing::TempDir dir("escape-cli");
   std::ofstream(dir / "to-title.esc") << "until / label a2\nuntil ad interstitial hidden within 5000\n";
   const auto png = dir / "title.png";
   auto [status, out] = run("--screenshot " + png.string() + " --script " + (dir / "to-title.esc").string() + " --data-dir " +
@@ -58,21 +53,22 @@ TEST(EscapeProgram, HelpVersionAndMistakesAreAnsweredInWords) {
   auto [versionStatus, version] = run("--version");
   EXPECT_EQ(versionStatus, 0);
   EXPECT_NE(version.find("0."), std::string::npos);
-  const auto dir = scratch("mistakes");
-  auto [scriptStatus, script] = run("--headless --script " + (dir / "missing.esc").string());
+  const escape::testing::TempDir dir("escape-cli");
+  auto [scriptStatus, script] = run("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "missing.esc").string());
   EXPECT_NE(scriptStatus, 0);
   EXPECT_NE(script.find("cannot read the script"), std::string::npos) << script;
   std::ofstream(dir / "bad.esc") << "wait\n";
   auto [badStatus, bad] = run("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "bad.esc").string());
   EXPECT_NE(badStatus, 0);
   EXPECT_NE(bad.find("bad.esc:1: wait: expected wait followed by a number"), std::string::npos) << bad;
-  auto [artStatus, art] = run("--headless --art " + dir.string() + " --data-dir " + (dir / "data").string());
+  auto [artStatus, art] = run("--headless --art " + dir.path().string() + " --data-dir " + (dir / "data").string());
   EXPECT_NE(artStatus, 0);
   EXPECT_NE(art.find("game.json: cannot read the art manifest"), std::string::npos) << art;
 }
 
 TEST(EscapeProgram, WithoutADisplayTheGameSaysSoAndPointsToTheHeadlessMode) {
-  auto [status, out] = run("--data-dir /tmp/escape-cli-tests/nodisplay");
+  const escape::testing::TempDir dir("escape-cli");
+  auto [status, out] = run("--data-dir " + (dir / "data").string());
   // Under the test's environment there is no display.
   EXPECT_NE(status, 0);
   EXPECT_NE(out.find("--headless"), std::string::npos) << out;

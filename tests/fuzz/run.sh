@@ -16,6 +16,9 @@ cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The targets' own scratch files go there too, so that a target that dies leaves none behind.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
 for target in "${targets[@]}"; do

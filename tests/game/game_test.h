@@ -3,8 +3,6 @@
 // it the way a player does (script lines) and look inside where a player cannot.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
@@ -13,25 +11,16 @@
 #include "engine/level_engine.h"
 #include "runtime/core/debug.h"
 #include "shell/main_class.h"
+#include "tests/support/temp_dir.h"
 
 namespace escape::testing {
 
 class GameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // One directory per test and process: the normal and sanitizer builds may run together.
-    dataDir_ = std::filesystem::temp_directory_path() / ("escape-game-tests-" + std::to_string(getpid())) /
-               (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dataDir_);
-    start();
-  }
+  void SetUp() override { start(); }
   void TearDown() override {
     host_.reset();
     rt::Debug::setStrict(false);
-    std::filesystem::remove_all(dataDir_);
-    std::error_code ec;
-    std::filesystem::remove(dataDir_.parent_path(), ec);  // only when no other test of this process left one
   }
 
   // The art and the level objects to play; the game's own unless a fixture changes them.
@@ -46,7 +35,7 @@ class GameTest : public ::testing::Test {
     options.artDir = artDir();
     options.levelFactory = levelFactory();
     options.withGame = withGame();
-    options.dataDir = dataDir_;
+    options.dataDir = data_.path();
     options.headless = true;
     options.adSettings = std::move(adSettings);
     host_.reset();
@@ -90,7 +79,7 @@ class GameTest : public ::testing::Test {
   LevelEngine* level() { return main().liveLevel(); }
   rt::EventLoop& loop() { return session().runtime().loop; }
 
-  std::filesystem::path dataDir_;
+  TempDir data_{"escape-game"};  // the saved games, gone with the test
   std::unique_ptr<app::HeadlessHost> host_;
 };
 

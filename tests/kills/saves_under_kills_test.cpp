@@ -3,7 +3,6 @@
 // complaint and holds either nothing yet or one whole record of one moment of play, never older
 // than the last save the game reported done; and a fresh start offers that game to continue.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "runtime/core/debug.h"
 #include "runtime/store/local_store.h"
 #include "tests/kills/game_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace escape::kills {
 namespace {
@@ -113,12 +113,9 @@ Stored readStore(const fs::path& dataDir) {
 class SavesUnderKills : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("escape-kill-test-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
     fs::create_directories(dataDir());
     std::ofstream(saveLoop()) << saveLoopScript();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   fs::path dataDir() const { return dir_ / "data"; }
   fs::path saveLoop() const { return dir_ / "save_loop.esc"; }
@@ -159,7 +156,7 @@ class SavesUnderKills : public ::testing::Test {
     held_ = found.seconds;
   }
 
-  fs::path dir_;
+  testing::TempDir dir_{"escape-kills"};
   std::optional<int> held_;  // the seconds of play of the record in the store, if any
   int runs_ = 0, beforeFirstSave_ = 0, whileSaving_ = 0, foundEmpty_ = 0;
 };

@@ -1,18 +1,19 @@
 // Longer monkey runs than the test's: `escape_monkey --seed 7 --inputs 200000`. A run that
 // breaks a rule of the game prints it and writes the inputs as a script for the headless player.
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
 
 #include "tests/monkey/monkey.h"
+#include "tests/support/temp_dir.h"
 
 int main(int argc, char** argv) {
   escape::monkey::MonkeyOptions options;
   options.artDir = ESCAPE_ART_DIR;
   options.roads = escape::monkey::levelRoads(ESCAPE_SCRIPTS_DIR);
-  options.dataDir = std::filesystem::temp_directory_path() / ("escape-monkey-" + std::to_string(getpid()));
+  const escape::testing::TempDir ownData("escape-monkey");  // unless --data-dir names another
+  options.dataDir = ownData / "data";
   std::string scriptOut, journal;
   CLI::App cli{"Monkey play of the game: seeded random inputs, the game's rules checked after each."};
   cli.add_option("--seed", options.seed, "The seed of the run")->capture_default_str();

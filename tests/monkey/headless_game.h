@@ -1,16 +1,16 @@
 #pragma once
 // The real game headless on the virtual clock, driven by lines of the headless player: for the
 // monkey, its tests and the game's benchmarks.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/headless_host.h"
 #include "runtime/script/script.h"
 #include "shell/main_class.h"
+#include "tests/support/temp_dir.h"
 
 namespace escape::monkey {
 
@@ -24,21 +24,20 @@ class HeadlessGame {
     return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strictArt));
   }
 
-  // Starts the app on saved games of its own: an empty directory made in the system's temporary
-  // directory, removed with the game.
+  // Starts the app on saved games of its own: an empty folder in the temporary directory, removed
+  // with the game.
   static std::unique_ptr<HeadlessGame> startOnOwnData(app::Options options, std::string& error, bool strictArt = true) {
-    std::string dir = (std::filesystem::temp_directory_path() / "escape-game-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
-      error = "cannot make a directory in " + std::filesystem::temp_directory_path().string();
+    std::optional<testing::TempDir> dir;
+    try {
+      dir.emplace("escape-game");
+    } catch (const std::runtime_error& e) {
+      error = e.what();
       return nullptr;
     }
-    options.dataDir = dir;
+    options.dataDir = dir->path();
     auto session = app::Session::create(options, error);
-    if (!session) {
-      std::filesystem::remove_all(dir);
-      return nullptr;
-    }
-    return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strictArt, dir));
+    if (!session) return nullptr;
+    return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strictArt, std::move(dir)));
   }
 
   // The headless app on saved games of its own, taken as a player would from its start into
@@ -76,20 +75,11 @@ class HeadlessGame {
   }
 
  private:
-  // A directory removed once the game that uses it has ended.
-  struct OwnedDirectory {
-    std::filesystem::path path;
-    ~OwnedDirectory() {
-      std::error_code ec;
-      if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-  };
-
   HeadlessGame(std::unique_ptr<app::Session> session, const app::Options& options, bool strictArt,
-               std::filesystem::path ownData = {})
+               std::optional<testing::TempDir> ownData = {})
       : ownData_{std::move(ownData)}, host_(std::move(session), options), player_(host_, out_, rt::script::Options{strictArt}) {}
 
-  OwnedDirectory ownData_;
+  std::optional<testing::TempDir> ownData_;  // removed once the game that uses it has ended
   app::HeadlessHost host_;
   std::ostringstream out_;
   rt::script::Player player_;

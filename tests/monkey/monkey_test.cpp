@@ -2,13 +2,12 @@
 // after every input, and a game with a planted fault, which the monkey must catch and hand
 // back as a script that reproduces it. Longer runs: the program escape_monkey.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "levels/make_level.h"
 #include "tests/monkey/headless_game.h"
 #include "tests/monkey/monkey.h"
+#include "tests/support/temp_dir.h"
 
 namespace escape {
 namespace monkey {
@@ -19,19 +18,6 @@ constexpr int kInputs = 3000;
 // A directory of the test's own, gone afterwards.
 class MonkeyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    dir_ = std::filesystem::temp_directory_path() / ("escape-monkey-" + std::to_string(getpid())) / name;
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-    std::filesystem::remove(dir_.parent_path(), ec);
-  }
   MonkeyOptions options(uint64_t seed) const {
     MonkeyOptions o;
     o.seed = seed;
@@ -41,7 +27,7 @@ class MonkeyTest : public ::testing::Test {
     o.dataDir = dir_ / "data";
     return o;
   }
-  std::filesystem::path dir_;
+  testing::TempDir dir_{"escape-monkey"};
 };
 
 TEST_F(MonkeyTest, SeededRunsKeepTheRulesOfTheGameAndGetEverywhere) {

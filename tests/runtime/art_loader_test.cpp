@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "runtime/core/art.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt {
 namespace {
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                "at /stage/frameRate"}));
 
 TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
-  const auto dir = std::filesystem::temp_directory_path() / "escape-art-loader-test";
+  const escape::testing::TempDir scratch("escape-art-loader");
+  const auto dir = scratch / "art";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "game.json") << manifest(R"({"Root":{}})", R"("include":["rooms.json"],)");
   std::ofstream(dir / "rooms.json") << R"({"symbols":{"Room":{"frames":1,"labels":{"a2":2}}}})";
@@ -135,11 +137,10 @@ TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
 
 TEST(ArtLoader, IncludesOnlyRegularFiles) {
   // A device or a pipe under an art file's name could be read without end; a directory stands in.
-  const auto dir = std::filesystem::temp_directory_path() / "escape-art-loader-regular-files";
+  const escape::testing::TempDir dir("escape-art-loader");
   std::filesystem::create_directories(dir / "rooms.json");
   std::ofstream(dir / "game.json") << manifest(R"({"Root":{}})", R"("include":["rooms.json"],)");
   const ArtLoad load = loadArt(dir / "game.json");
-  std::filesystem::remove_all(dir);
   ASSERT_FALSE(load.art);
   EXPECT_NE(load.error.find("at /include/0: cannot read"), std::string::npos) << load.error;
 }

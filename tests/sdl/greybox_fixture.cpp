@@ -1,24 +1,10 @@
 #include "tests/sdl/greybox_fixture.h"
 
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <set>
 
 namespace rt::sdl::testing {
-
-ScratchDir::ScratchDir() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  path_ = std::filesystem::temp_directory_path() /
-          ("escape_sdl_" + std::to_string(getpid()) + "_" + (test ? std::string(test->name()) : "suite"));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 Picture::Picture(const std::filesystem::path& file) {
   if (SDL_Surface* raw = IMG_Load(file.string().c_str())) {

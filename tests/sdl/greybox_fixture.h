@@ -14,23 +14,13 @@
 #include "runtime/core/runtime.h"
 #include "runtime/sdl/desktop.h"
 #include "runtime/sdl/viewport.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt::sdl::testing {
 
 inline constexpr Size kStage{400, 340};
 
 inline std::filesystem::path fixtureDir() { return std::filesystem::path(ESCAPE_SDL_FIXTURES) / "greybox"; }
-
-// A folder of its own for one test's files, removed at the end.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A PNG read back as RGBA pixels.
 class Picture {
@@ -66,7 +56,7 @@ class GreyboxTest : public ::testing::Test {
   std::unique_ptr<Picture> shoot(AdOverlays overlays = {});
   ClipRef at(const std::string& path) { return runtime->stage.find(path); }
 
-  ScratchDir scratch;
+  escape::testing::TempDir scratch{"escape-sdl"};  // a folder for the test's files
   std::unique_ptr<ArtLibrary> art;
   std::unique_ptr<Runtime> runtime;
 

@@ -3,7 +3,6 @@
 #include "runtime/services/sdl_sound.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "debug_capture.h"
 #include "runtime/services/sound_repeat.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt {
 namespace {
@@ -40,7 +40,7 @@ class AudioDriver {
 class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    broken_ = std::filesystem::temp_directory_path() / ("escape-broken-sound-" + std::to_string(getpid()) + ".wav");
+    broken_ = scratch_ / "broken.wav";
     std::ofstream(broken_) << "this is not a sound file";
     art.dir = ESCAPE_ART_DIR;
     art.sounds = {{"Button", "sounds/button.wav"},
@@ -48,7 +48,6 @@ class SdlSoundTest : public ::testing::Test {
                   {"Broken", broken_},
                   {"Missing", "sounds/no-such-sound.wav"}};
   }
-  void TearDown() override { std::filesystem::remove(broken_); }
 
   // The backend on the given audio driver; the driver is read when the audio starts.
   std::unique_ptr<SdlSound> open(const char* driver) {
@@ -59,6 +58,7 @@ class SdlSoundTest : public ::testing::Test {
 
   testing::DebugCapture debug;
   ArtLibrary art;
+  escape::testing::TempDir scratch_{"escape-sound"};
   std::filesystem::path broken_;
 };
 

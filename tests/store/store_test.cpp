@@ -1,7 +1,6 @@
 #include "tests/store/store_test.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,17 +11,10 @@
 namespace store_test {
 
 void StoreTest::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "escape-store-test-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary directory from " << pattern;
-  dir_ = pattern;
   rt::Debug::setSink([this](std::string_view line) { log_.emplace_back(line); });
 }
 
-void StoreTest::TearDown() {
-  rt::Debug::setSink(nullptr);
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
-}
+void StoreTest::TearDown() { rt::Debug::setSink(nullptr); }
 
 std::string dumped(const Record& record) {
   rt::Value out = rt::Value::array();

@@ -9,6 +9,7 @@
 
 #include "runtime/store/local_store.h"
 #include "tests/store/level_one_record.h"
+#include "tests/support/temp_dir.h"
 
 namespace store_test {
 
@@ -20,7 +21,8 @@ class StoreTest : public ::testing::Test {
   void TearDown() override;
   fs::path dbFile() const { return dir_ / rt::StoreDatabase::kFileName; }
 
-  fs::path dir_;
+  escape::testing::TempDir temp_{"escape-store"};
+  fs::path dir_ = temp_.path();  // empty at the start, gone after the test
   std::vector<std::string> log_;  // the debug output of the test, line by line
 };
 

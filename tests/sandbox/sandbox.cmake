@@ -1,0 +1,20 @@
+# The tests' sandbox (see tests/CMakeLists.txt): STEP prepare makes its home and temporary
+# folders empty; STEP leftovers fails when a test left anything in them, naming it, and removes
+# it, so that a test that died before it could clean up leaves nothing behind either.
+foreach(folder home tmp)
+  set(dir ${SANDBOX}/${folder})
+  if(STEP STREQUAL "prepare")
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir})
+  else()
+    file(GLOB left LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/* ${dir}/.*)
+    if(left)
+      list(JOIN left ", " names)
+      string(APPEND found "\n  ${dir}: ${names}")
+    endif()
+    file(REMOVE_RECURSE ${dir})
+  endif()
+endforeach()
+if(found)
+  message(FATAL_ERROR "tests left these behind (removed now):${found}")
+endif()
