@@ -1,13 +1,17 @@
 // Saves under kills: the real game plays level 1 and saves at every trip to the background, and
-// is killed at random moments, hundreds of times. After every kill the store opens without
-// complaint and holds either nothing yet or one whole record of one moment of play, never older
-// than the last save the game reported done; and a fresh start offers that game to continue.
+// is killed at random moments, 200 times (or as many as ESCAPE_KILLS says). After every kill the
+// store opens without complaint and holds either nothing yet or one whole record of one moment
+// of play, never older than the last save the game reported done; and a fresh start offers that
+// game to continue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -24,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = GameProcess::Clock;
 
-constexpr int kRandomKills = 200;
+constexpr int kRandomKills = 200;  // unless ESCAPE_KILLS says how many
 constexpr int kSaves = 400;            // one a second: the countdown of 480 seconds never runs out
 constexpr int kCalibrationSaves = 20;  // how far the first run goes; its time sets when the others die
 constexpr int kCountdownStart = 480;
@@ -34,6 +38,18 @@ constexpr auto kPatience = std::chrono::seconds(60);  // for a run that has to g
 const std::string kLevel = "StartGameMc/MainGameMc1";
 const std::string kToStartPage =
     "until / label a2\nuntil ad interstitial hidden within 5000\ntap play_btn\ntap next_btns\ntap L1\nframes 2\n";
+
+// How many runs die at random moments: ESCAPE_KILLS when it is set (a longer run needs no
+// rebuild), else kRandomKills; nullopt when the variable holds no whole number from 1.
+std::optional<int> randomKills() {
+  const char* text = std::getenv("ESCAPE_KILLS");
+  if (!text || !*text) return kRandomKills;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text, &end, 10);
+  if (errno || *end || n < 1 || n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(n);
+}
 
 std::string savedLine(int n) { return "saved " + std::to_string(n); }
 
@@ -162,6 +178,8 @@ class SavesUnderKills : public ::testing::Test {
 };
 
 TEST_F(SavesUnderKills, LeaveNothingYetOrOneWholeRecordAndTheSavedGameCanBeContinued) {
+  const std::optional<int> kills = randomKills();
+  ASSERT_TRUE(kills) << "ESCAPE_KILLS must be a whole number from 1, not \"" << std::getenv("ESCAPE_KILLS") << '"';
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
   SCOPED_TRACE("kills at random moments of the run with seed " + std::to_string(seed));
@@ -185,7 +203,7 @@ TEST_F(SavesUnderKills, LeaveNothingYetOrOneWholeRecordAndTheSavedGameCanBeConti
   std::uniform_int_distribution<int> save(1, kCalibrationSaves);
   std::bernoulli_distribution early(0.5);
 
-  for (int kill = 0; kill < kRandomKills; ++kill) {
+  for (int kill = 0; kill < *kills; ++kill) {
     killRun([&](GameProcess& game) {
       const bool atStart = early(random);
       if (!atStart) game.readUntil(Clock::now() + kPatience, savedLine(save(random)));
