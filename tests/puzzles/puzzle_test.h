@@ -10,7 +10,7 @@ namespace escape::testing {
 
 class PuzzleTest : public GameTest {
  protected:
-  std::filesystem::path artDir() const override { return ESCAPE_PUZZLE_ART_DIR; }
+  std::filesystem::path artDir() const override { return ESCAPE_TEST_ART_DIR; }
   MainClass::LevelFactory levelFactory() const override {
     return [](int n, MainClass& m, rt::Platform& p, rt::ClipRef clip) -> std::shared_ptr<LevelEngine> {
       return n == 1 ? std::make_shared<PuzzleLevel>(m, p, clip) : nullptr;

@@ -2,7 +2,8 @@
 """Writes the engine tests' art: the game's screens and common controls around a small test
 level of two rooms in the place of level 1 (levels 2 and 3 are empty placeholders).
 
-Run it after changing this file: python3 tests/engine/art/build_test_art.py
+The build runs it (python3 tests/engine/art/build_test_art.py OUT_DIR) whenever this file or a
+writer of the game's art changes, so the tests' screens are always the game's own.
 """
 import os
 import sys
@@ -79,8 +80,10 @@ def write_test_art(directory, build_level):
     screens.write_game(art, directory, clips, sounds=None)  # the tests' sounds are doubles
 
 
-def main():
-    write_test_art(HERE, build)
+def main(build_level=build):
+    if len(sys.argv) != 2:
+        sys.exit("usage: %s OUT_DIR" % sys.argv[0])
+    write_test_art(sys.argv[1], build_level)
 
 if __name__ == "__main__":
     main()

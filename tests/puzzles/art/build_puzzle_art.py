@@ -9,14 +9,17 @@ hotspot per puzzle kind, each with the puzzle's controls on its step clip's puzz
   m4 click order on the step clip's first label, no opener: buttons c1, c2
   m5 tile swap behind a plain opener: tiles m1..m3 with 3 faces
 
-Run it after changing this file: python3 tests/puzzles/art/build_puzzle_art.py
+The build runs it (python3 tests/puzzles/art/build_puzzle_art.py OUT_DIR) whenever this file,
+the engine tests' writer or a writer of the game's art changes.
 """
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "art", "tools"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "engine", "art"))
 
+import build_test_art  # noqa: E402
 from artlib import place, text  # noqa: E402
 from common import ROOM_W, ROOM_H, level_clip  # noqa: E402
 
@@ -56,10 +59,5 @@ def build(art):
     return level_clip(art, 1, [room], 2, [])
 
 
-def main():
-    sys.path.insert(0, os.path.join(HERE, "..", "..", "engine", "art"))
-    from build_test_art import write_test_art
-    write_test_art(HERE, build)
-
 if __name__ == "__main__":
-    main()
+    build_test_art.main(build)
