@@ -41,8 +41,11 @@ int main(int argc, char** argv) {
   if (result.failure && scriptOut.empty()) scriptOut = "monkey-failure.esc";
   if (!scriptOut.empty()) {
     std::ofstream out(scriptOut);
-    out << result.script;
-    std::cout << (out ? "the inputs are in " + scriptOut : "cannot write " + scriptOut) << '\n';
+    const bool whole = result.script.writeTo(out);
+    std::cout << (!out     ? "cannot write " + scriptOut
+                  : whole ? "the inputs are in " + scriptOut
+                          : "the inputs kept on disk could not be read back; " + scriptOut + " holds what could")
+              << '\n';
   }
   return result.failure ? 1 : 0;
 }

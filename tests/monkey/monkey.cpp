@@ -20,7 +20,11 @@ bool reportsFault(const std::string& line) { return line.starts_with("game: ") |
 }  // namespace
 
 Monkey::Monkey(const MonkeyOptions& options, std::vector<Road> roads)
-    : options_(options), rng_(options.seed), roads_(std::move(roads)), roadAt_(roads_.size(), 0) {
+    : options_(options),
+      rng_(options.seed),
+      roads_(std::move(roads)),
+      script_(std::make_shared<InputJournal>(options.inputsInMemory)),
+      roadAt_(roads_.size(), 0) {
   rt::Debug::setSink([this](std::string_view line) {
     log_.emplace_back(line);
     if (log_.size() > kLogLines) log_.pop_front();
@@ -70,7 +74,7 @@ bool Monkey::perform(const std::string& line) {
   if (c.verb == "restart") deactivated_ = networkOff_ = false;  // a new app, online
   if (c.verb == "app") deactivated_ = c.words[0] == "deactivate";
   if (c.verb == "network") networkOff_ = c.words[0] == "off";
-  script_.push_back(done);
+  script_->add(done);
   ++inputs_;
   if (options_.journal) *options_.journal << done << std::endl;
   return true;
@@ -152,7 +156,7 @@ bool Monkey::freshStart() {
     return fail(v->what, tail);
   }
   ++coverage_.freshStarts;
-  script_.push_back("# a fresh start here offers Continue with the record just saved");
+  script_->add("# a fresh start here offers Continue with the record just saved");
   return true;
 }
 
@@ -176,17 +180,18 @@ MonkeyResult Monkey::run() {
     if (line == "restart") ++coverage_.restarts;
     const std::string target = targetOf(line);
     if (perform(line)) ok = checkAfter(target);
+    if (ok && !script_->error().empty()) ok = fail("the monkey cannot keep its inputs: " + script_->error());
   }
   result.inputs = inputs_;
   result.coverage = coverage_;
-  std::ostringstream script;
-  script << "# Monkey play, seed " << options_.seed << ": " << inputs_ << " inputs.\n"
-         << "# Run: escape --headless --strict --data-dir \"$(mktemp -d)\" --script FILE\n\n";
-  for (const std::string& line : script_) script << line << '\n';
+  result.script.head = "# Monkey play, seed " + std::to_string(options_.seed) + ": " + std::to_string(inputs_) +
+                       " inputs.\n# Run: escape --headless --strict --data-dir \"$(mktemp -d)\" --script FILE\n\n";
+  result.script.inputs = script_;
   if (failure_) {
-    script << "\n# Here the game broke a rule: " << *failure_ << '\n';
+    std::string& tail = result.script.tail;
+    tail = "\n# Here the game broke a rule: " + *failure_ + '\n';
     for (const std::string& line : reproduction_) {
-      if (!line.empty()) script << line << '\n';
+      if (!line.empty()) tail += line + '\n';
     }
     std::string failure = "seed " + std::to_string(options_.seed) + ", after input " + std::to_string(inputs_) + ": " + *failure_;
     if (!log_.empty()) {
@@ -195,8 +200,20 @@ MonkeyResult Monkey::run() {
     }
     result.failure = failure;
   }
-  result.script = script.str();
   return result;
+}
+
+bool MonkeyScript::writeTo(std::ostream& out) const {
+  out << head;
+  const bool whole = !inputs || inputs->writeTo(out);
+  out << tail;
+  return whole;
+}
+
+std::string MonkeyScript::text() const {
+  std::ostringstream out;
+  writeTo(out);
+  return out.str();
 }
 
 std::string Coverage::summary() const {

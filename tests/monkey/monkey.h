@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "shell/main_class.h"
+#include "tests/monkey/journal.h"
 
 namespace escape::monkey {
 
@@ -23,6 +25,8 @@ struct MonkeyOptions {
   std::vector<std::filesystem::path> roads;
   // Receives each input as it runs, so that a run that crashes leaves its inputs behind.
   std::ostream* journal = nullptr;
+  // How many of the latest inputs the run holds in memory for its script; the others wait on disk.
+  size_t inputsInMemory = InputJournal::kLinesInMemory;
   MainClass::LevelFactory levelFactory;  // empty: the game's own levels
 };
 
@@ -36,10 +40,20 @@ struct Coverage {
   std::string summary() const;
 };
 
+// A run's inputs as a script for the headless player: comments that say what run it was, every
+// input, and for a run that broke a rule the lines that show it.
+struct MonkeyScript {
+  std::string head, tail;
+  std::shared_ptr<const InputJournal> inputs;
+  // False when the inputs kept on disk could not be read back.
+  bool writeTo(std::ostream& out) const;
+  std::string text() const;
+};
+
 struct MonkeyResult {
   int inputs = 0;                      // inputs run
   std::optional<std::string> failure;  // the broken rule, with the seed
-  std::string script;                  // the inputs (and the failure's reproduction) as a script
+  MonkeyScript script;
   Coverage coverage;
 };
 

@@ -78,7 +78,7 @@ class Monkey {
   app::Options app_;
   std::unique_ptr<HeadlessGame> game_;
 
-  std::vector<std::string> script_;
+  std::shared_ptr<InputJournal> script_;  // what was done, for the script
   int inputs_ = 0;
   std::optional<std::string> failure_;
   std::vector<std::string> reproduction_;

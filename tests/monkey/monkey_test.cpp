@@ -39,7 +39,7 @@ TEST_F(MonkeyTest, SeededRunsKeepTheRulesOfTheGameAndGetEverywhere) {
     o.journal = &journal;
     const MonkeyResult result = runMonkey(o);
     ASSERT_FALSE(result.failure) << *result.failure << "\n\nThe inputs, as a script for the headless player:\n"
-                                 << result.script;
+                                 << result.script.text();
     EXPECT_EQ(result.inputs, kInputs);
     const Coverage& c = result.coverage;
     all.screens.insert(c.screens.begin(), c.screens.end());
@@ -70,8 +70,10 @@ TEST_F(MonkeyTest, CatchesAPlantedFaultAndItsScriptReproducesIt) {
   };
   MonkeyOptions o = options(5);
   o.levelFactory = faulty;
+  o.inputsInMemory = 4;  // most of the script comes back from the journal's file
   const MonkeyResult result = runMonkey(o);
   ASSERT_TRUE(result.failure) << result.coverage.summary();
+  ASSERT_GT(result.inputs, 4 * static_cast<int>(o.inputsInMemory));
   EXPECT_NE(result.failure->find("seed 5,"), std::string::npos) << *result.failure;
   EXPECT_NE(result.failure->find("more than one level slot is set: Obj1, Obj2"), std::string::npos) << *result.failure;
 
@@ -85,10 +87,11 @@ TEST_F(MonkeyTest, CatchesAPlantedFaultAndItsScriptReproducesIt) {
   std::string error;
   auto game = HeadlessGame::start(replay, error);
   ASSERT_TRUE(game) << error;
-  const rt::script::Parsed script = rt::script::parse(result.script, "monkey.esc");
+  const std::string text = result.script.text();
+  const rt::script::Parsed script = rt::script::parse(text, "monkey.esc");
   ASSERT_TRUE(script.error.empty()) << script.error;
   EXPECT_EQ(script.commands.back().text, "expect flag Obj2 null");
-  EXPECT_EQ(game->play(result.script, "monkey.esc"),
+  EXPECT_EQ(game->play(text, "monkey.esc"),
             "monkey.esc:" + std::to_string(script.commands.back().line) + ": expect flag Obj2 null: found \"Level1\"\n");
   game->session().game()->Obj2.reset();
 }
