@@ -11,6 +11,7 @@
 #include "engine/level_engine.h"
 #include "runtime/core/debug.h"
 #include "shell/main_class.h"
+#include "tests/game/script_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace escape::testing {
@@ -52,16 +53,22 @@ class GameTest : public ::testing::Test {
     const int status = player.run(rt::script::parse(script, "script"), "script");
     EXPECT_EQ(status, 0) << out.str();
   }
+  // Runs the lines as one script (tests/game/script_lines.h writes them).
+  void play(std::initializer_list<std::string> lines) {
+    std::string script;
+    for (const std::string& line : lines) script += line + '\n';
+    play(script);
+  }
 
   // From start-up to the start page of a level, on the level select's button.
   void toStartPage(int level = 1) {
     // A shown interstitial covers the screen until it closes.
-    play("until / label a2\nuntil ad interstitial hidden within 5000\ntap play_btn\ntap next_btns\ntap L" +
-         std::to_string(level) + "\nframes 2\n");
+    play({"until / label a2", "until ad interstitial hidden within 5000", "tap play_btn", "tap next_btns",
+          tap("L" + std::to_string(level)), "frames 2"});
   }
   void toRoom(int level = 1) {
     toStartPage(level);
-    play("tap " + levelPath(level) + "/play_btn\n");
+    play(tap(levelPath(level) + "/play_btn"));
   }
   static std::string levelPath(int level = 1) { return "StartGameMc/MainGameMc" + std::to_string(level); }
 

@@ -2,7 +2,6 @@
 // One of the game's levels played headless from a new game in its room 1, with flags and items
 // seeded in the level object where the route to them would be long. Strict art mode is on
 // throughout; each helper plays what a player does, as script lines.
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -49,27 +48,15 @@ class LevelTest : public GameTest {
     play("frames 2");
   }
   // Taps a hotspot and lets its step clip's first label run.
-  void open(int room, int i) { play("tap " + spot(room, i) + "\nframes 2"); }
-  void down() { play("tap " + at("DownBtn") + "\nframes 2"); }
-  void select(int item) { play("press " + panelItem(item)); }
-  void useOn(const std::string& clip) { play("tap " + clip + "/hitMc"); }
+  void open(int room, int i) { play({tap(spot(room, i)), "frames 2"}); }
+  void down() { play({tap(at("DownBtn")), "frames 2"}); }
+  void select(int item) { play(press(panelItem(item))); }
+  void useOn(const std::string& clip) { play(tap(clip + "/hitMc")); }
   // Selects the item in the panel and taps the clip's hit zone with it.
-  void use(int item, const std::string& clip) { play("press " + panelItem(item) + "\ntap " + clip + "/hitMc"); }
+  void use(int item, const std::string& clip) { play({press(panelItem(item)), tap(clip + "/hitMc")}); }
   // A press on a panel item opens its close-up window.
-  void openWindow(int item) { play("press " + panelItem(item) + "\nframes 2"); }
-  void closeWindow() { play("tap " + at("CloseBtn") + "\nframes 1"); }
-
-  // Expects each of the conditions, one a line.
-  void expect(const std::string& conditions) {
-    std::string lines;
-    size_t from = 0;
-    while (from <= conditions.size()) {
-      const size_t to = std::min(conditions.find('\n', from), conditions.size());
-      lines += "expect " + conditions.substr(from, to - from) + "\n";
-      from = to + 1;
-    }
-    play(lines);
-  }
+  void openWindow(int item) { play({press(panelItem(item)), "frames 2"}); }
+  void closeWindow() { play({tap(at("CloseBtn")), "frames 1"}); }
 
  private:
   static std::string below(int room, int i, const char* suffix, const std::string& child) {

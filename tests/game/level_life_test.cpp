@@ -9,9 +9,9 @@ class LevelLifeTest : public GameTest {};
 TEST_F(LevelLifeTest, EveryEntryToTheGameScreenMakesOneFreshLevelObject) {
   toRoom();
   std::weak_ptr<LevelEngine> first = main().Obj1;
-  play("tap " + levelPath() + "/HOME_BTN\ntap " + levelPath() + "/HomeMc/hmeYesBtn\nexpect / label a4");
+  play({tap(levelPath() + "/HOME_BTN"), tap(levelPath() + "/HomeMc/hmeYesBtn"), "expect / label a4"});
   EXPECT_TRUE(first.expired());
-  play("tap L1\nframes 1");
+  play({"tap L1", "frames 1"});
   ASSERT_TRUE(main().Obj1);
   EXPECT_FALSE(main().Obj2 || main().Obj3);
   EXPECT_NE(main().Obj1.get(), nullptr);
@@ -26,13 +26,26 @@ TEST_F(LevelLifeTest, NextLevelLeadsFromOneToTwoToThreeAndStaysOnTheLevelSelectA
     EXPECT_EQ(l->number(), n);
     l->REMOVE_LIST();
     l->FINAL_PAGE_FUN();
-    play("tap " + levelPath(n) + "/NextLevel\nexpect flag Obj" + std::to_string(n) + " null");
+    play({tap(levelPath(n) + "/NextLevel"), expectShell("Obj" + std::to_string(n), nullptr)});
     if (n < 3) {
-      play("expect / label a5\nexpect flag LEVEL_NUM " + std::to_string(n + 1) + "\nframes 2\nexpect " + levelPath(n + 1) +
-           " label StartPage\ntap " + levelPath(n + 1) + "/play_btn\nexpect flag GAME_STARTED 1");
+      play({
+          "expect / label a5",
+          expectShell("LEVEL_NUM", n + 1),
+          "frames 2",
+          expectLabel(levelPath(n + 1), "StartPage"),
+          tap(levelPath(n + 1) + "/play_btn"),
+          "expect flag GAME_STARTED 1",
+      });
     }
   }
-  play("expect / label a4\nexpect flag LEVEL_NUM 3\nexpect flag GAME_STARTED 0\nexpect L1 hand 1\nexpect L2 hand 1\nexpect L3 hand 1");
+  play({
+      "expect / label a4",
+      "expect flag LEVEL_NUM 3",
+      "expect flag GAME_STARTED 0",
+      "expect L1 hand 1",
+      "expect L2 hand 1",
+      "expect L3 hand 1",
+  });
   EXPECT_EQ(main().liveLevel(), nullptr);
 }
 
@@ -40,10 +53,22 @@ TEST_F(LevelLifeTest, NewGameClearsTheLevelCompleteFlagButContinueDoesNot) {
   toRoom();
   level()->SAVE_FUN();
   main().LevelCompletbg = true;
-  play("tap " + levelPath() + "/HOME_BTN\ntap " + levelPath() + "/HomeMc/hmeYesBtn\ntap L1\nframes 2\ntap " + levelPath() +
-       "/loadbtn\nexpect flag LevelCompletbg 1");
-  play("tap " + levelPath() + "/HOME_BTN\ntap " + levelPath() + "/HomeMc/hmeYesBtn\ntap L1\nframes 2\ntap " + levelPath() +
-       "/play_btn\nexpect flag LevelCompletbg 0");
+  play({
+      tap(levelPath() + "/HOME_BTN"),
+      tap(levelPath() + "/HomeMc/hmeYesBtn"),
+      "tap L1",
+      "frames 2",
+      tap(levelPath() + "/loadbtn"),
+      "expect flag LevelCompletbg 1",
+  });
+  play({
+      tap(levelPath() + "/HOME_BTN"),
+      tap(levelPath() + "/HomeMc/hmeYesBtn"),
+      "tap L1",
+      "frames 2",
+      tap(levelPath() + "/play_btn"),
+      "expect flag LevelCompletbg 0",
+  });
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(RecordTest, ASaveAndALoadAfterARestartGiveBackEveryKeyWithItsType) {
   EXPECT_EQ(store().get("Btn_Nav_Array")[2][1], "a3");
   play("restart");
   toStartPage();
-  play("expect " + levelPath() + "/loadbtn frame 1\nexpect " + levelPath() + "/loadbtn hand 1");
+  play({expectFrame(levelPath() + "/loadbtn", 1), expectHand(levelPath() + "/loadbtn", 1)});
   const auto loaded = level()->encode(Level1::kTables());
   for (size_t i = 0; i < saved.size(); ++i) {
     if (saved[i].first == "ARROW_BTN_ARRAY") continue;  // names display objects; rebuilt at every room entry
@@ -121,7 +121,7 @@ TEST_F(RecordTest, ResetReturnsToTheStartingValuesButLeavesCountdownAndScore) {
 
 TEST_F(RecordTest, NewGameFinalPageNextLevelAndPlayAgainEmptyTheStore) {
   const std::pair<const char*, std::function<void()>> ways[] = {
-      {"new game", [&] { play("tap " + levelPath() + "/play_btn"); }},
+      {"new game", [&] { play(tap(levelPath() + "/play_btn")); }},
       {"final page", [&] { level()->REMOVE_LIST(), level()->FINAL_PAGE_FUN(); }},
       {"next level", [&] { level()->REMOVE_LIST(), level()->FINAL_PAGE_FUN(), level()->NextLevelFun(); }},
       {"play again", [&] { level()->REMOVE_LIST(), level()->FINAL_PAGE_FUN(), level()->AGAINBTN_FUN(); }},
@@ -141,11 +141,11 @@ TEST_F(RecordTest, ASaveWhileTheFinalPageShowsWritesNothing) {
   toRoom();
   level()->REMOVE_LIST();
   level()->FINAL_PAGE_FUN();
-  play("app deactivate\napp activate\nkey back\nwait 800\ntap ext_level/exNo");
+  play({"app deactivate", "app activate", "key back", "wait 800", "tap ext_level/exNo"});
   EXPECT_EQ(store().size(), 0u);
   play("restart");
   toStartPage();
-  play("expect " + levelPath() + "/loadbtn frame 2");
+  play(expectFrame(levelPath() + "/loadbtn", 2));
 }
 
 TEST_F(RecordTest, NoSaveWritesTheStoreBeforeTheStartPageHasLoadedIt) {
@@ -153,18 +153,33 @@ TEST_F(RecordTest, NoSaveWritesTheStoreBeforeTheStartPageHasLoadedIt) {
   playSome();
   level()->SAVE_FUN();
   const std::string before = store().get("HIT_ARR").dump();
-  play("restart\nuntil / label a2\ntap play_btn\ntap next_btns\ntap L1\nframes 1\nexpect flag Obj1 \"Level1\"\napp deactivate\napp activate");
+  play({
+      "restart",
+      "until / label a2",
+      "tap play_btn",
+      "tap next_btns",
+      "tap L1",
+      "frames 1",
+      "expect flag Obj1 \"Level1\"",
+      "app deactivate",
+      "app activate",
+  });
   EXPECT_EQ(store().get("HIT_ARR").dump(), before);  // the gap before the start page wrote nothing
-  play("frames 1\nexpect " + levelPath() + "/loadbtn frame 1");
+  play({"frames 1", expectFrame(levelPath() + "/loadbtn", 1)});
 }
 
 TEST_F(RecordTest, AStartPagePausedWithAnEmptyStoreSavesAFreshRecordThatContinuesIntoRoomOne) {
   toStartPage();
-  play("app deactivate\napp activate");
+  play({"app deactivate", "app activate"});
   EXPECT_GT(store().size(), 0u);
   play("restart");
   toStartPage();
-  play("expect " + levelPath() + "/loadbtn frame 1\ntap " + levelPath() + "/loadbtn\nexpect level CFRAME 1\nexpect level Score 0");
+  play({
+      expectFrame(levelPath() + "/loadbtn", 1),
+      tap(levelPath() + "/loadbtn"),
+      "expect level CFRAME 1",
+      "expect level Score 0",
+  });
 }
 
 TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
@@ -197,34 +212,34 @@ TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
     rt::Debug::setSink([&](std::string_view line) { log.emplace_back(line); });
     start();  // the app was killed: nothing saved over the stored record
     toStartPage();
-    play("app deactivate\napp activate");  // a pause on the start page does not overwrite it
+    play({"app deactivate", "app activate"});  // a pause on the start page does not overwrite it
     rt::Debug::setSink(nullptr);
-    play("expect " + levelPath() + "/loadbtn frame 2");
+    play(expectFrame(levelPath() + "/loadbtn", 2));
     EXPECT_EQ(store().get(c.key).dump(), c.value.dump()) << c.key;
     const auto said = std::count_if(log.begin(), log.end(), [](const std::string& l) {
       return l.find("saved game of level 1") != std::string::npos;
     });
     EXPECT_EQ(said, 1) << c.key;
-    play("tap " + levelPath() + "/play_btn\nexpect level CFRAME 1");
+    play({tap(levelPath() + "/play_btn"), "expect level CFRAME 1"});
   }
 }
 
 TEST_F(RecordTest, ContinueIsOfferedForASavedRecordUnlessTheLevelWasFinishedInThisRun) {
-  const std::string home = "tap " + levelPath() + "/HOME_BTN\ntap " + levelPath() + "/HomeMc/hmeYesBtn\n";
+  const std::string homeButton = levelPath() + "/HOME_BTN", homeYes = levelPath() + "/HomeMc/hmeYesBtn";
   toRoom();
-  play(home + "tap L1\nframes 2\nexpect " + levelPath() + "/loadbtn frame 1");
-  play("tap " + levelPath() + "/loadbtn");
+  play({tap(homeButton), tap(homeYes), "tap L1", "frames 2", expectFrame(levelPath() + "/loadbtn", 1)});
+  play(tap(levelPath() + "/loadbtn"));
   const auto record = level()->encode(Level1::kTables());
   level()->REMOVE_LIST();
   level()->FINAL_PAGE_FUN();
-  play(home + "expect flag GAME_LEVEL1_END 1");
+  play({tap(homeButton), tap(homeYes), "expect flag GAME_LEVEL1_END 1"});
   for (const auto& [key, value] : record) store().set(key, value);
   store().flush();
-  play("tap L1\nframes 2\nexpect " + levelPath() + "/loadbtn frame 2");
+  play({"tap L1", "frames 2", expectFrame(levelPath() + "/loadbtn", 2)});
   // The finished flag is not saved: after a restart the record is offered.
   play("restart");
   toStartPage();
-  play("expect " + levelPath() + "/loadbtn frame 1");
+  play(expectFrame(levelPath() + "/loadbtn", 1));
 }
 
 TEST_F(RecordTest, PlayAgainStartsOverInTheSameLevelObject) {
@@ -233,13 +248,21 @@ TEST_F(RecordTest, PlayAgainStartsOverInTheSameLevelObject) {
   level()->bg_mut = true;
   level()->REMOVE_LIST();
   level()->FINAL_PAGE_FUN();
-  play("tap " + levelPath() + "/again_btn\nexpect " + levelPath() + " label StartPage\nexpect " + levelPath() +
-       "/loadbtn frame 2");
+  play({
+      tap(levelPath() + "/again_btn"),
+      expectLabel(levelPath(), "StartPage"),
+      expectFrame(levelPath() + "/loadbtn", 2),
+  });
   EXPECT_EQ(level(), before);
   EXPECT_TRUE(level()->bg_mut);  // the switches live as long as the level object
-  play("app deactivate\napp activate\nrestart");
+  play({"app deactivate", "app activate", "restart"});
   toStartPage();
-  play("expect " + levelPath() + "/loadbtn frame 1\ntap " + levelPath() + "/loadbtn\nexpect level CFRAME 1\nexpect level HIT_ARR[1] 0");
+  play({
+      expectFrame(levelPath() + "/loadbtn", 1),
+      tap(levelPath() + "/loadbtn"),
+      "expect level CFRAME 1",
+      "expect level HIT_ARR[1] 0",
+  });
 }
 
 }  // namespace

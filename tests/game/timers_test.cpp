@@ -9,18 +9,18 @@ class TimersTest : public GameTest {};
 
 TEST_F(TimersTest, EveryPauseFlagHoldsBothAndTheirTexts) {
   toRoom();
-  play("wait 1000\nexpect level Score 7\nexpect level TIMECNT 479");
+  play({"wait 1000", "expect level Score 7", "expect level TIMECNT 479"});
   bool MainClass::*flags[] = {&MainClass::HINT_PRESSED, &MainClass::HOME_PRESSED, &MainClass::MUTE_PRESSED,
                               &MainClass::gameInterPause, &MainClass::GAME_DEACTIVE};
   for (bool MainClass::*flag : flags) {
     main().*flag = true;
-    play("wait 3000\nexpect level Score 7\nexpect level TIMECNT 479\nexpect " + levelPath() + "/Scoretxt text \"7\"");
+    play({"wait 3000", "expect level Score 7", "expect level TIMECNT 479", expectText(levelPath() + "/Scoretxt", "7")});
     main().*flag = false;
   }
   main().GAME_STARTED = false;
-  play("wait 2000\nexpect level Score 7");
+  play({"wait 2000", "expect level Score 7"});
   main().GAME_STARTED = true;
-  play("wait 1000\nexpect level Score 14\nexpect level TIMECNT 478");
+  play({"wait 1000", "expect level Score 14", "expect level TIMECNT 478"});
 }
 
 TEST_F(TimersTest, TheCountdownShows480AgainAfter1AndNever0) {
@@ -39,13 +39,13 @@ TEST_F(TimersTest, BothStopAtTheLevelsEndAndWhenTheObjectIsDropped) {
   play("wait 2000");
   level()->REMOVE_LIST();
   const int score = level()->Score;
-  play("wait 3000\nexpect level timers false");
+  play({"wait 3000", "expect level timers false"});
   EXPECT_EQ(level()->Score, score);
   start();
   toRoom();
   std::weak_ptr<LevelEngine> dropped = main().Obj1;
   const auto scoreTimer = level()->gid, countdown = level()->tInt;
-  play("tap " + levelPath() + "/HOME_BTN\ntap " + levelPath() + "/HomeMc/hmeYesBtn\nexpect flag Obj1 null");
+  play({tap(levelPath() + "/HOME_BTN"), tap(levelPath() + "/HomeMc/hmeYesBtn"), "expect flag Obj1 null"});
   EXPECT_TRUE(dropped.expired());
   EXPECT_FALSE(loop().active(scoreTimer));
   EXPECT_FALSE(loop().active(countdown));

@@ -13,25 +13,33 @@ TEST_F(OpenerTest, DownFirstClosesTheInnerZoomOnlyAndThenTheZoomView) {
   open(1, 1);
   const std::string s = steps(1, 1);
   // The zone field and the puzzle's answer table, as the headless player reads them.
-  play("expect level Z_1_CLIP1 \"" + spot(1, 1) + "\"\nexpect level Z_1_CLIP1_FIN_ARR [\"\",3,7]");
-  play("expect " + s + " label \"a1\"\nexpect " + s + "/clickmc hand 1\ntap " + s + "/clickmc\nexpect " + s +
-       " label \"a2\"\nexpect level DOWN_CLIP \"" + s + "\"");
+  play({expectLevel("Z_1_CLIP1", spot(1, 1)), "expect level Z_1_CLIP1_FIN_ARR [\"\",3,7]"});
+  play({
+      expectLabel(s, "a1"),
+      expectHand(s + "/clickmc", 1),
+      tap(s + "/clickmc"),
+      expectLabel(s, "a2"),
+      expectLevel("DOWN_CLIP", s),
+  });
   down();
-  play("expect " + s + " label \"a1\"\nexpect " + s +
-       "/clickmc hand 1\nexpect level DOWN_CLIP null\n"
-       "expect level GME_TOPCOUNT 1");
+  play({
+      expectLabel(s, "a1"),
+      expectHand(s + "/clickmc", 1),
+      "expect level DOWN_CLIP null",
+      "expect level GME_TOPCOUNT 1",
+  });
   down();
-  play("expect " + spot(1, 1) + " label \"a1\"\nexpect level GME_TOPCOUNT 0\nexpect " + at("DownBtn") + " visible 0");
+  play({expectLabel(spot(1, 1), "a1"), "expect level GME_TOPCOUNT 0", expectVisible(at("DownBtn"), 0)});
 }
 
 TEST_F(OpenerTest, APlainOpenerLeavesNoInnerZoomSoDownClosesTheZoomViewAtOnce) {
   enterRoom(4);
   open(4, 7);
-  play("tap " + steps(4, 7) + "/clickmc\nexpect " + steps(4, 7) + " label \"a2\"\nexpect level DOWN_CLIP null");
+  play({tap(steps(4, 7) + "/clickmc"), expectLabel(steps(4, 7), "a2"), "expect level DOWN_CLIP null"});
   down();
-  play("expect level GME_TOPCOUNT 0\nexpect " + spot(4, 7) + " label \"a1\"");
+  play({"expect level GME_TOPCOUNT 0", expectLabel(spot(4, 7), "a1")});
   open(4, 7);
-  play("expect " + steps(4, 7) + " label \"a1\"");
+  play(expectLabel(steps(4, 7), "a1"));
 }
 
 class AutoExitTest : public Level1Test {
@@ -40,24 +48,36 @@ class AutoExitTest : public Level1Test {
   void dropOnM10() {
     give({31});
     enterRoom(3);
-    play("expect " + spot(3, 1) + " hand 0");
+    play(expectHand(spot(3, 1), 0));
     open(3, 10);
     use(31, steps(3, 10));
-    play("until " + steps(3, 10) + " label \"a3\" within 1000\nexpect level HIT_ARR[41] 1\nexpect level HIT_ARR[42] 0");
+    play({untilLabel(steps(3, 10), "a3"), "expect level HIT_ARR[41] 1", "expect level HIT_ARR[42] 0"});
   }
   void expectM1Unlocked() {
-    play("expect level HIT_ARR[43] 1\nexpect level COMPLETE_ARR3[1] 0\nexpect " + spot(3, 1) + " hand 1\nexpect " +
-         spot(3, 10) + " hand 0\nexpect " + state(3, 10) + " label \"a2\"");
+    play({
+        "expect level HIT_ARR[43] 1",
+        "expect level COMPLETE_ARR3[1] 0",
+        expectHand(spot(3, 1), 1),
+        expectHand(spot(3, 10), 0),
+        expectLabel(state(3, 10), "a2"),
+    });
   }
 };
 
 TEST_F(AutoExitTest, Room3M10ClosesItsZoomView150MsAfterItsRestAndItsRoomViewUnlocksM1) {
   dropOnM10();
-  play(
-      "wait 140\nexpect level GME_TOPCOUNT 10\nwait 20\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 0\n"
-      "expect " +
-      spot(3, 10) + " label \"a1\"\nexpect input unlocked\nframes 2\nexpect " + at("DownBtn") + " visible 0\nexpect " +
-      at("LeftBtn") + " visible 1");
+  play({
+      "wait 140",
+      "expect level GME_TOPCOUNT 10",
+      "wait 20",
+      "expect level HIT_ARR[42] 1",
+      "expect level GME_TOPCOUNT 0",
+      expectLabel(spot(3, 10), "a1"),
+      "expect input unlocked",
+      "frames 2",
+      expectVisible(at("DownBtn"), 0),
+      expectVisible(at("LeftBtn"), 1),
+  });
   expectM1Unlocked();
   open(3, 1);
   play("expect level HIT_ARR[44] 1");
@@ -69,10 +89,13 @@ TEST_F(AutoExitTest, DownWithinTheDelayClosesTheZoomViewAndTheDelayThenOnlySetsI
   expectM1Unlocked();
   // Another zoom view opened before the delay ends stays open.
   open(3, 1);
-  play("wait 200\nexpect level HIT_ARR[42] 1\nexpect level GME_TOPCOUNT 1\nexpect " + spot(3, 1) +
-       " label \"a2\"\n"
-       "expect " +
-       at("DownBtn") + " visible 1");
+  play({
+      "wait 200",
+      "expect level HIT_ARR[42] 1",
+      "expect level GME_TOPCOUNT 1",
+      expectLabel(spot(3, 1), "a2"),
+      expectVisible(at("DownBtn"), 1),
+  });
 }
 
 // A puzzle of the test's own on the puzzle labels of room 1 m1 (behind an inner zoom) and room
@@ -122,19 +145,25 @@ class PuzzleHotspotTest : public Level1Test {
 TEST_F(PuzzleHotspotTest, BehindAnInnerZoomThePuzzleIsEnteredAfreshAtEveryOpeningAndItsSolveComesToRest) {
   open(1, 1);
   EXPECT_EQ(r1m1->count, 0);
-  play("tap " + steps(1, 1) + "/clickmc");
+  play(tap(steps(1, 1) + "/clickmc"));
   EXPECT_EQ(r1m1->count, 1);
   EXPECT_TRUE(r1m1->unlockedOnEntry);
   down();
-  play("tap " + steps(1, 1) + "/clickmc");
+  play(tap(steps(1, 1) + "/clickmc"));
   EXPECT_EQ(r1m1->count, 2);
   solve(*r1m1, "a3");
-  play("expect level HIT_ARR[40] 1\nexpect level DOWN_CLIP null\nexpect input locked\nuntil " + steps(1, 1) +
-       " label \"a4\" within 1000\nexpect input unlocked\nexpect " + steps(1, 1) + "/obj31_0 hand 1");
+  play({
+      "expect level HIT_ARR[40] 1",
+      "expect level DOWN_CLIP null",
+      "expect input locked",
+      untilLabel(steps(1, 1), "a4"),
+      "expect input unlocked",
+      expectHand(steps(1, 1) + "/obj31_0", 1),
+  });
   down();  // no inner zoom left: one Down closes the zoom view
-  play("expect level GME_TOPCOUNT 0\nexpect " + state(1, 1) + " label \"a2\"");
+  play({"expect level GME_TOPCOUNT 0", expectLabel(state(1, 1), "a2")});
   open(1, 1);
-  play("expect " + steps(1, 1) + " label \"a4\"");
+  play(expectLabel(steps(1, 1), "a4"));
   EXPECT_EQ(r1m1->count, 2);
 }
 
@@ -143,8 +172,7 @@ TEST_F(PuzzleHotspotTest, APuzzleOnTheFirstLabelIsEnteredWhenTheZoomViewOpens) {
   open(4, 5);
   EXPECT_EQ(r4m5->count, 1);
   solve(*r4m5, "a2");
-  play("until " + steps(4, 5) + " label \"a3\" within 1000\nexpect level HIT_ARR[58] 1\nexpect " + steps(4, 5) +
-       "/obj41_0 hand 1");
+  play({untilLabel(steps(4, 5), "a3"), "expect level HIT_ARR[58] 1", expectHand(steps(4, 5) + "/obj41_0", 1)});
 }
 
 }  // namespace

@@ -10,24 +10,31 @@ using ItemDropTest = Level1Test;
 TEST_F(ItemDropTest, TheExpectedItemSelectedPlaysTheStepOnAndTheRestOffersTheReward) {
   give({1, 3});
   open(1, 4);
-  play("expect " + steps(1, 4) + " label \"a1\"\nexpect " + steps(1, 4) + "/hitMc hand 1\nexpect input unlocked");
+  play({expectLabel(steps(1, 4), "a1"), expectHand(steps(1, 4) + "/hitMc", 1), "expect input unlocked"});
   // Nothing selected, then the wrong item selected: nothing moves and the selection stays.
   useOn(steps(1, 4));
   use(3, steps(1, 4));
-  play("expect " + steps(1, 4) + " label \"a1\"\nexpect " + panelItem(3) + " frame 2\nexpect level HIT_ARR[1] 0");
+  play({expectLabel(steps(1, 4), "a1"), expectFrame(panelItem(3), 2), "expect level HIT_ARR[1] 0"});
   EXPECT_TRUE(held(1));
   use(1, steps(1, 4));
   EXPECT_FALSE(held(1));
-  play("expect input locked\nexpect level HIT_ARR[1] 1\nuntil " + steps(1, 4) +
-       " label \"a3\" within 1000\n"
-       "expect input unlocked\nexpect " +
-       steps(1, 4) + "/obj2_0 hand 1\ntap " + steps(1, 4) + "/obj2_0\nwait 600");
+  play({
+      "expect input locked",
+      "expect level HIT_ARR[1] 1",
+      untilLabel(steps(1, 4), "a3"),
+      "expect input unlocked",
+      expectHand(steps(1, 4) + "/obj2_0", 1),
+      tap(steps(1, 4) + "/obj2_0"),
+      "wait 600",
+  });
   EXPECT_TRUE(held(2));
   down();
-  play("expect " + state(1, 4) + " label \"a2\"\nexpect " + state(1, 4) +
-       "/obj2_0 visible 0\n"
-       "expect level COMPLETE_ARR1[4] 1\nexpect " +
-       spot(1, 4) + " hand 0");
+  play({
+      expectLabel(state(1, 4), "a2"),
+      expectVisible(state(1, 4) + "/obj2_0", 0),
+      "expect level COMPLETE_ARR1[4] 1",
+      expectHand(spot(1, 4), 0),
+  });
 }
 
 TEST_F(ItemDropTest, ChainedDropsWaitForTheirOwnItemsInTurnAndAVisitResumesOnTheFirstStepNotDone) {
@@ -37,24 +44,24 @@ TEST_F(ItemDropTest, ChainedDropsWaitForTheirOwnItemsInTurnAndAVisitResumesOnThe
   const std::string s = steps(2, 4);
   for (int wrong : {7, 9}) {
     use(wrong, s);
-    play("expect " + s + " label \"a1\"");
+    play(expectLabel(s, "a1"));
   }
   use(8, s);
-  play("until " + s + " label \"a3\" within 1000\nexpect input unlocked");
+  play({untilLabel(s, "a3"), "expect input unlocked"});
   // The drop unselected everything: a tap now, and item 9 before item 7, do nothing.
   useOn(s);
   use(9, s);
-  play("expect " + s + " label \"a3\"\nexpect level HIT_ARR[9] 0");
+  play({expectLabel(s, "a3"), "expect level HIT_ARR[9] 0"});
   use(7, s);
-  play("until " + s + " label \"a5\" within 1000");
+  play(untilLabel(s, "a5"));
   down();
-  play("expect " + state(2, 4) + " label \"a3\"");
+  play(expectLabel(state(2, 4), "a3"));
   open(2, 4);
-  play("expect " + s + " label \"a5\"\nexpect input unlocked\nexpect " + s + "/hitMc hand 1");
+  play({expectLabel(s, "a5"), "expect input unlocked", expectHand(s + "/hitMc", 1)});
   use(9, s);
-  play("until " + s + " label \"a7\" within 1000\nexpect " + s + "/obj10_0 hand 1");
+  play({untilLabel(s, "a7"), expectHand(s + "/obj10_0", 1)});
   down();
-  play("expect " + state(2, 4) + " label \"a4\"\nexpect " + state(2, 4) + "/obj10_0 visible 1");
+  play({expectLabel(state(2, 4), "a4"), expectVisible(state(2, 4) + "/obj10_0", 1)});
 }
 
 // Item 13 is used at room 1 m5 (flag 15, once-flag 32) and room 2 m7 (flag 31, once-flag 33):
@@ -74,17 +81,25 @@ TEST_P(ToolRetirementTest, TheFirstUseShowsTheToolAgainSelectedAndTheSecondRetir
   enterRoom(first.room);
   open(first.room, first.hotspot);
   use(13, steps(first.room, first.hotspot));
-  play("expect " + panelItem(13) + " visible 0\nexpect " + panelItem(13) + " frame 2\nuntil " +
-       steps(first.room, first.hotspot) + " label \"a3\" within 1000\nexpect " + panelItem(13) + " visible 1\nexpect " +
-       panelItem(13) + " frame 2");
+  play({
+      expectVisible(panelItem(13), 0),
+      expectFrame(panelItem(13), 2),
+      untilLabel(steps(first.room, first.hotspot), "a3"),
+      expectVisible(panelItem(13), 1),
+      expectFrame(panelItem(13), 2),
+  });
   EXPECT_TRUE(held(13));
   down();
   enterRoom(second.room);
   open(second.room, second.hotspot);
   useOn(steps(second.room, second.hotspot));  // still selected: usable at once
-  play("until " + steps(second.room, second.hotspot) + " label \"a3\" within 1000\nexpect level HIT_ARR[" +
-       std::to_string(second.useFlag) + "] 1\nexpect level HIT_ARR[" + std::to_string(second.onceFlag) +
-       "] 1\nexpect level HIT_ARR[" + std::to_string(first.onceFlag) + "] 0\nexpect input unlocked");
+  play({
+      untilLabel(steps(second.room, second.hotspot), "a3"),
+      expectFlag(second.useFlag, 1),
+      expectFlag(second.onceFlag, 1),
+      expectFlag(first.onceFlag, 0),
+      "expect input unlocked",
+  });
   EXPECT_FALSE(held(13));
 }
 
@@ -97,24 +112,28 @@ using SingleLabelTest = Level1Test;
 TEST_F(SingleLabelTest, AClueViewSetsItsGateWhenShownAndStaysOpenUntilThePuzzleItFeedsIsSolved) {
   enterRoom(5);
   open(5, 7);
-  play("expect " + steps(5, 7) + " label \"a1\"\nexpect level HIT_ARR[17] 1");
+  play({expectLabel(steps(5, 7), "a1"), "expect level HIT_ARR[17] 1"});
   down();
-  play("expect " + spot(5, 7) + " hand 1");
+  play(expectHand(spot(5, 7), 1));
   setFlags({18});  // room 5 m4 solved: the next entry finds m7 complete
   enterRoom(4);
   enterRoom(5);
-  play("expect " + spot(5, 7) + " hand 0\nexpect level COMPLETE_ARR5[7] 1");
+  play({expectHand(spot(5, 7), 0), "expect level COMPLETE_ARR5[7] 1"});
 }
 
 TEST_F(SingleLabelTest, APickUpSpotOffersItsItemAndItsRoomViewHidesItOnceTaken) {
-  play("expect " + spot(1, 2) + "/obj11_0 visible 1");
+  play(expectVisible(spot(1, 2) + "/obj11_0", 1));
   open(1, 2);
-  play("expect " + steps(1, 2) + "/obj11_0 hand 1\ntap " + steps(1, 2) +
-       "/obj11_0\nexpect input locked\nwait 600\n"
-       "expect input unlocked");
+  play({
+      expectHand(steps(1, 2) + "/obj11_0", 1),
+      tap(steps(1, 2) + "/obj11_0"),
+      "expect input locked",
+      "wait 600",
+      "expect input unlocked",
+  });
   EXPECT_TRUE(held(11));
   down();
-  play("expect " + spot(1, 2) + "/obj11_0 visible 0\nexpect " + spot(1, 2) + " hand 0");
+  play({expectVisible(spot(1, 2) + "/obj11_0", 0), expectHand(spot(1, 2), 0)});
 }
 
 using RoomDropTest = Level1Test;
@@ -123,22 +142,27 @@ TEST_F(RoomDropTest, Room2HookTakesOnlyItem25AndThenUnlocksM7WithoutLeavingTheRo
   give({24, 25});
   enterRoom(2);
   const std::string hook = spot(2, 9);
-  play("expect " + hook + " label \"a1\"\nexpect " + hook + "/hitMc hand 1\nexpect " + spot(2, 7) + " hand 0");
+  play({expectLabel(hook, "a1"), expectHand(hook + "/hitMc", 1), expectHand(spot(2, 7), 0)});
   useOn(hook);
   use(24, hook);
-  play("expect level HIT_ARR[29] 0\nexpect " + hook + " label \"a1\"");
+  play({"expect level HIT_ARR[29] 0", expectLabel(hook, "a1")});
   use(25, hook);
   EXPECT_FALSE(held(25));
-  play("expect level HIT_ARR[29] 1\nexpect input locked\nuntil " + hook +
-       " label \"a3\" within 1000\n"
-       "expect input unlocked\nexpect level HIT_ARR[30] 1\nexpect level COMPLETE_ARR2[7] 0\nexpect " +
-       spot(2, 7) + " hand 1");
+  play({
+      "expect level HIT_ARR[29] 1",
+      "expect input locked",
+      untilLabel(hook, "a3"),
+      "expect input unlocked",
+      "expect level HIT_ARR[30] 1",
+      "expect level COMPLETE_ARR2[7] 0",
+      expectHand(spot(2, 7), 1),
+  });
   open(2, 7);
-  play("expect level GME_TOPCOUNT 7\nexpect " + steps(2, 7) + " label \"a1\"");
+  play({"expect level GME_TOPCOUNT 7", expectLabel(steps(2, 7), "a1")});
   down();
   enterRoom(1);
   enterRoom(2);
-  play("expect " + hook + " label \"a3\"\nexpect " + hook + " hand 0");
+  play({expectLabel(hook, "a3"), expectHand(hook, 0)});
 }
 
 // A hotspot whose steps are all done opens on its rest state, also in a continued game.
@@ -156,10 +180,9 @@ TEST_P(SolvedHotspotTest, OpensOnItsRestStateAfterContinue) {
   const Solved& c = GetParam();
   for (int f : c.flags) level()->HIT_ARR[f] = 1;
   enterRoom(c.room);
-  play("tap " + at("HOME_BTN") + "\ntap " + at("HomeMc/hmeYesBtn") + "\ntap L1\nframes 2\ntap " + at("loadbtn") +
-       "\nframes 2");
+  play({tap(at("HOME_BTN")), tap(at("HomeMc/hmeYesBtn")), "tap L1", "frames 2", tap(at("loadbtn")), "frames 2"});
   open(c.room, c.hotspot);
-  play("until " + steps(c.room, c.hotspot) + " label \"" + c.rest + "\" within 1000\nexpect input unlocked");
+  play({untilLabel(steps(c.room, c.hotspot), c.rest), "expect input unlocked"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, SolvedHotspotTest,

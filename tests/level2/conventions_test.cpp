@@ -41,8 +41,8 @@ const Lock kLocks[] = {
 class LockGateTest : public Level2Test, public ::testing::WithParamInterface<Lock> {
  protected:
   void enterAnswer(const Lock& l) {
-    play("tap " + steps(l.room, l.hotspot, "clickmc"));
-    for (int c : l.presses) play("tap " + steps(l.room, l.hotspot, "c" + std::to_string(c)));
+    play(tap(steps(l.room, l.hotspot, "clickmc")));
+    for (int c : l.presses) play(tap(steps(l.room, l.hotspot, "c" + std::to_string(c))));
   }
 };
 
@@ -53,14 +53,12 @@ TEST_P(LockGateTest, TheAnswerSolvesOnlyWithEveryClueGateSet) {
   for (int missing : l.gates) {
     for (int g : l.gates) level()->HIT_ARR[g] = g == missing ? 0 : 1;
     enterAnswer(l);
-    play("wait 400\nexpect level HIT_ARR[" + std::to_string(l.solveFlag) + "] 0\nexpect " + steps(l.room, l.hotspot) +
-         " label \"a2\"");
+    play({"wait 400", expectFlag(l.solveFlag, 0), expectLabel(steps(l.room, l.hotspot), "a2")});
     down();  // back to the opener; the next entry starts afresh
   }
   for (int g : l.gates) level()->HIT_ARR[g] = 1;
   enterAnswer(l);
-  play("until " + steps(l.room, l.hotspot) + " label \"" + l.rest + "\" within 2000\nexpect level HIT_ARR[" +
-       std::to_string(l.solveFlag) + "] 1\nexpect input unlocked");
+  play({untilLabel(steps(l.room, l.hotspot), l.rest, 2000), expectFlag(l.solveFlag, 1), "expect input unlocked"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Level2, LockGateTest, ::testing::ValuesIn(kLocks),
@@ -71,13 +69,34 @@ using CloseUpTest = Level2Test;
 TEST_F(CloseUpTest, Window3RunsTwoTapStepsAroundTheDropOfItem20AndResumesWhereItWasLeft) {
   give({20, 15});
   const std::string c = content(3);
-  play("press " + panelItem(15) + "\nframes 2\nexpect " + c + " label \"a1\"\ntap " + c + "/clickmc\nexpect level HIT_ARR[29] 1\n"
-       "until " + c + " label \"a3\" within 1000\nexpect input unlocked\ntap " + at("CloseBtn") + "\npress " + panelItem(15) +
-       "\nframes 2\nexpect " + c + " label \"a3\"\nexpect " + c + "/hitMc hand 1");
+  play({
+      press(panelItem(15)),
+      "frames 2",
+      expectLabel(c, "a1"),
+      tap(c + "/clickmc"),
+      "expect level HIT_ARR[29] 1",
+      untilLabel(c, "a3"),
+      "expect input unlocked",
+      tap(at("CloseBtn")),
+      press(panelItem(15)),
+      "frames 2",
+      expectLabel(c, "a3"),
+      expectHand(c + "/hitMc", 1),
+  });
   use(20, c);
-  play("until " + c + " label \"a5\" within 1000\nexpect level HIT_ARR[30] 1\nexpect " + c + "/clickmc hand 1\ntap " + c +
-       "/clickmc\nexpect level HIT_ARR[31] 1\nuntil " + c + " label \"a7\" within 1000\ntap " + at("CloseBtn") +
-       "\npress " + panelItem(15) + "\nframes 2\nexpect " + c + " label \"a7\"\nexpect input unlocked");
+  play({
+      untilLabel(c, "a5"),
+      "expect level HIT_ARR[30] 1",
+      expectHand(c + "/clickmc", 1),
+      tap(c + "/clickmc"),
+      "expect level HIT_ARR[31] 1",
+      untilLabel(c, "a7"),
+      tap(at("CloseBtn")),
+      press(panelItem(15)),
+      "frames 2",
+      expectLabel(c, "a7"),
+      "expect input unlocked",
+  });
   EXPECT_TRUE(held(15)) << "a clue item stays until the lock that it feeds is solved";
 }
 
@@ -88,15 +107,26 @@ TEST_F(ExitDoorTest, DownBeforeM13sAutoExitLeavesTheDoorShutUntilTheNextRunOfThe
   setFlags({62, 63, 64});
   enterRoom(2);
   open(2, 13);
-  for (int b : {2, 3, 8, 11}) play("tap " + steps(2, 13, "c" + std::to_string(b)));
-  play("until " + steps(2, 13) + " label \"a7\" within 1000");
+  for (int b : {2, 3, 8, 11}) play(tap(steps(2, 13, "c" + std::to_string(b))));
+  play(untilLabel(steps(2, 13), "a7"));
   down();
-  play("wait 300\nframes 2\nexpect level HIT_ARR[66] 1\nexpect level HIT_ARR[67] 0\nexpect " + spot(2, 14) +
-       " label \"a1\"\nexpect input unlocked");
+  play({
+      "wait 300",
+      "frames 2",
+      "expect level HIT_ARR[66] 1",
+      "expect level HIT_ARR[67] 0",
+      expectLabel(spot(2, 14), "a1"),
+      "expect input unlocked",
+  });
   open(2, 5);
   down();
-  play("expect level HIT_ARR[67] 1\nexpect input locked\nexpect flag LevelCompletbg 1\nuntil " + levelPath(2) +
-       " label \"FinalPage\" within 10000\nexpect flag GAME_LEVEL2_END 1");
+  play({
+      "expect level HIT_ARR[67] 1",
+      "expect input locked",
+      "expect flag LevelCompletbg 1",
+      untilLabel(levelPath(2), "FinalPage", 10000),
+      "expect flag GAME_LEVEL2_END 1",
+  });
 }
 
 }  // namespace

@@ -11,26 +11,37 @@ class LeverTest : public Level3Test {
   // Room 4 m2's tap step played to its rest state: the auto exit's delay starts.
   void pullLever() {
     enterRoom(4);
-    expect(spot(4, 5) + " hand 0\nlevel COMPLETE_ARR4[5] 1\n" + state(4, 5) + " label \"a1\"");
+    play({expectHand(spot(4, 5), 0), "expect level COMPLETE_ARR4[5] 1", expectLabel(state(4, 5), "a1")});
     open(4, 2);
-    play("tap " + steps(4, 2, "clickmc") + "\nuntil " + steps(4, 2) + " label \"a3\" within 1000");
-    expect("level HIT_ARR[10] 1\nlevel HIT_ARR[11] 0\ninput unlocked");
+    play({tap(steps(4, 2, "clickmc")), untilLabel(steps(4, 2), "a3")});
+    play({"expect level HIT_ARR[10] 1", "expect level HIT_ARR[11] 0", "expect input unlocked"});
   }
   void expectM5Open() {
-    expect("level HIT_ARR[12] 1\nlevel COMPLETE_ARR4[5] 0\n" + spot(4, 5) + " hand 1\n" + state(4, 2) +
-           " label \"a2\"\n" + state(4, 5) + " label \"a2\"\n" + spot(4, 2) + " hand 0");
+    play({
+        "expect level HIT_ARR[12] 1",
+        "expect level COMPLETE_ARR4[5] 0",
+        expectHand(spot(4, 5), 1),
+        expectLabel(state(4, 2), "a2"),
+        expectLabel(state(4, 5), "a2"),
+        expectHand(spot(4, 2), 0),
+    });
   }
 };
 
 TEST_F(LeverTest, TheZoomViewClosesItself300MsAfterTheRestAndTheRoomViewThenUnlocksM5) {
   pullLever();
   play("wait 290");
-  expect("level GME_TOPCOUNT 2\nlevel HIT_ARR[12] 0");
-  play("wait 10\nframes 2");
-  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 0\ninput unlocked\n" + at("LeftBtn") + " visible 1");
+  play({"expect level GME_TOPCOUNT 2", "expect level HIT_ARR[12] 0"});
+  play({"wait 10", "frames 2"});
+  play({
+      "expect level HIT_ARR[11] 1",
+      "expect level GME_TOPCOUNT 0",
+      "expect input unlocked",
+      expectVisible(at("LeftBtn"), 1),
+  });
   expectM5Open();
   open(4, 5);
-  play("tap " + steps(4, 5, "clickmc") + "\nuntil " + steps(4, 5) + " label \"a3\" within 1000");
+  play({tap(steps(4, 5, "clickmc")), untilLabel(steps(4, 5), "a3")});
   EXPECT_EQ(flag(13), 1);
 }
 
@@ -40,17 +51,17 @@ TEST_F(LeverTest, DownWithinTheDelayUnlocksM5AtOnceAndTheDelayThenOnlySetsItsOnc
   expectM5Open();
   open(4, 5);
   play("wait 300");
-  expect("level HIT_ARR[11] 1\nlevel GME_TOPCOUNT 5\n" + spot(4, 5) + " label \"a2\"");
+  play({"expect level HIT_ARR[11] 1", "expect level GME_TOPCOUNT 5", expectLabel(spot(4, 5), "a2")});
 }
 
 TEST_F(LeverTest, M5sRoomStateFollowsTheLeversStepNotItsOwn) {
   setFlags({13});
   enterRoom(4);
-  expect(state(4, 5) + " label \"a1\"");
+  play(expectLabel(state(4, 5), "a1"));
   setFlags({10});
   enterRoom(3);
   enterRoom(4);
-  expect(state(4, 5) + " label \"a2\"");
+  play(expectLabel(state(4, 5), "a2"));
 }
 
 // A clue hotspot: its own step sets a clue gate, and its completion row is the solve flag of
@@ -69,16 +80,18 @@ TEST_P(ClueHotspotTest, StaysOpenOnItsRestStateUntilThePuzzleItFeedsIsSolved) {
   for (int f : c.before) setFlags({f});
   setFlags({c.gate});
   enterRoom(c.room);
-  expect(spot(c.room, c.hotspot) + " hand 1\n" + state(c.room, c.hotspot) + " label \"a2\"");
+  play({expectHand(spot(c.room, c.hotspot), 1), expectLabel(state(c.room, c.hotspot), "a2")});
   open(c.room, c.hotspot);
-  expect(steps(c.room, c.hotspot) + " label \"a3\"\ninput unlocked");
+  play({expectLabel(steps(c.room, c.hotspot), "a3"), "expect input unlocked"});
   down();
-  expect(spot(c.room, c.hotspot) + " hand 1");
+  play(expectHand(spot(c.room, c.hotspot), 1));
   setFlags({c.solve});
   enterRoom(c.room == 1 ? 2 : c.room - 1);
   enterRoom(c.room);
-  expect(spot(c.room, c.hotspot) + " hand 0\nlevel COMPLETE_ARR" + std::to_string(c.room) + "[" +
-         std::to_string(c.hotspot) + "] 1");
+  play({
+      expectHand(spot(c.room, c.hotspot), 0),
+      expectLevel("COMPLETE_ARR" + std::to_string(c.room) + "[" + std::to_string(c.hotspot) + "]", 1),
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, ClueHotspotTest,

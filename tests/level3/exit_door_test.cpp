@@ -12,36 +12,50 @@ class ExitDoorTest : public Level3Test {
   void dropExitKey() {
     give({35});
     enterRoom(2);
-    expect(state(2, 1) + " label \"a1\"\n" + door() + " exists 0");
+    play({expectLabel(state(2, 1), "a1"), expectExists(door(), 0)});
     open(2, 1);
     use(35, steps(2, 1));
-    expect("level HIT_ARR[52] 1\ninput locked");
-    play("until " + steps(2, 1) + " label \"a3\" within 1000");
-    expect("input locked\nlevel HIT_ARR[53] 0");
+    play({"expect level HIT_ARR[52] 1", "expect input locked"});
+    play(untilLabel(steps(2, 1), "a3"));
+    play({"expect input locked", "expect level HIT_ARR[53] 0"});
   }
 };
 
 TEST_F(ExitDoorTest, TheExitKeysAutoExitOpensTheDoorWhichKeepsTheArrowsHiddenAndHandsOverToTheAdvertisement) {
   dropExitKey();
   play("wait 250");
-  expect("input locked\nlevel GME_TOPCOUNT 1");
+  play({"expect input locked", "expect level GME_TOPCOUNT 1"});
   play("until level HIT_ARR[53] 1 within 100");
   // The delay ends on a frame pass, which runs the door's "a1" and then the room's entry routine.
-  expect("level GME_TOPCOUNT 0\n" + state(2, 1) + " label \"a2\"\nlevel HIT_ARR[54] 1\ninput locked\n" + door() +
-         " playing 1\nflag LevelCompletbg 1\n" + at("LeftBtn") + " visible 0\n" + at("RightBtn") + " visible 0");
+  play({
+      "expect level GME_TOPCOUNT 0",
+      expectLabel(state(2, 1), "a2"),
+      "expect level HIT_ARR[54] 1",
+      "expect input locked",
+      expectPlaying(door(), 1),
+      "expect flag LevelCompletbg 1",
+      expectVisible(at("LeftBtn"), 0),
+      expectVisible(at("RightBtn"), 0),
+  });
   play("frames 3");
-  expect(at("LeftBtn") + " visible 0\n" + at("RightBtn") + " visible 0\ninput locked");
-  play("until " + door() + " label \"a3\" within 2000");
-  expect("nMc visible 1\nnMc label \"a2\"\nflag FinalAdShow 1\n" + door() + " playing 0");
-  play("until " + levelPath(3) + " label \"FinalPage\" within 10000");
-  expect("input unlocked\nlevel timers 0\nflag GAME_LEVEL3_END 1");
+  play({expectVisible(at("LeftBtn"), 0), expectVisible(at("RightBtn"), 0), "expect input locked"});
+  play(untilLabel(door(), "a3", 2000));
+  play({"expect nMc visible 1", "expect nMc label \"a2\"", "expect flag FinalAdShow 1", expectPlaying(door(), 0)});
+  play(untilLabel(levelPath(3), "FinalPage", 10000));
+  play({"expect input unlocked", "expect level timers 0", "expect flag GAME_LEVEL3_END 1"});
 }
 
 TEST_F(ExitDoorTest, ADoorAlreadyOpenOnEntryEndsPlayOnTheFinalPageWithoutAdvertisement) {
   setFlags({52, 53, 54});
   level()->DisabledFunc();  // as a record saved during the level-end advertisement leaves it
   enterRoom(2);
-  expect(levelPath(3) + " label \"FinalPage\"\ninput unlocked\nlevel timers 0\nflag FinalAdShow 0\nnMc label \"a1\"");
+  play({
+      expectLabel(levelPath(3), "FinalPage"),
+      "expect input unlocked",
+      "expect level timers 0",
+      "expect flag FinalAdShow 0",
+      "expect nMc label \"a1\"",
+  });
 }
 
 TEST_F(ExitDoorTest, DownBeforeTheDelayLeavesTheDoorClosedUntilTheNextRoomViewAfterTheDelay) {
@@ -50,16 +64,25 @@ TEST_F(ExitDoorTest, DownBeforeTheDelayLeavesTheDoorClosedUntilTheNextRoomViewAf
   enterRoom(2);
   open(2, 1);
   setFlags({52});
-  play("tap " + at("HOME_BTN") + "\ntap " + at("HomeMc/hmeYesBtn") + "\ntap L3\nframes 2\ntap " + at("loadbtn") +
-       "\nframes 3");
-  expect("level GME_TOPCOUNT 1\n" + steps(2, 1) + " label \"a3\"\nlevel HIT_ARR[53] 0");
+  play({tap(at("HOME_BTN")), tap(at("HomeMc/hmeYesBtn")), "tap L3", "frames 2", tap(at("loadbtn")), "frames 3"});
+  play({"expect level GME_TOPCOUNT 1", expectLabel(steps(2, 1), "a3"), "expect level HIT_ARR[53] 0"});
   down();
-  expect(door() + " label \"a1\"\nlevel HIT_ARR[53] 0\n" + at("RightBtn") + " visible 1");
-  play("wait 300\nframes 2");
-  expect("level HIT_ARR[53] 1\nlevel HIT_ARR[54] 0\n" + door() + " label \"a1\"\ninput unlocked");
+  play({expectLabel(door(), "a1"), "expect level HIT_ARR[53] 0", expectVisible(at("RightBtn"), 1)});
+  play({"wait 300", "frames 2"});
+  play({
+      "expect level HIT_ARR[53] 1",
+      "expect level HIT_ARR[54] 0",
+      expectLabel(door(), "a1"),
+      "expect input unlocked",
+  });
   enterRoom(3);
   enterRoom(2);
-  expect("level HIT_ARR[54] 1\n" + door() + " playing 1\ninput locked\n" + at("LeftBtn") + " visible 0");
+  play({
+      "expect level HIT_ARR[54] 1",
+      expectPlaying(door(), 1),
+      "expect input locked",
+      expectVisible(at("LeftBtn"), 0),
+  });
 }
 
 }  // namespace

@@ -20,11 +20,9 @@ class DoubleUseTest : public Level3Test {
   void openPedestal() {
     enterRoom(3);
     open(3, 1);
-    expect(steps(3, 1) + " label \"a1\"\n" + steps(3, 1, "hitMc") + " hand 1");
+    play({expectLabel(steps(3, 1), "a1"), expectHand(steps(3, 1, "hitMc"), 1)});
   }
-  void marks(int s1, int s2) {
-    expect(steps(3, 1, "s1") + " frame " + std::to_string(s1) + "\n" + steps(3, 1, "s2") + " frame " + std::to_string(s2));
-  }
+  void marks(int s1, int s2) { play({expectFrame(steps(3, 1, "s1"), s1), expectFrame(steps(3, 1, "s2"), s2)}); }
   void useOnPedestal() { use(16, steps(3, 1)); }
 };
 
@@ -33,25 +31,36 @@ TEST_F(DoubleUseTest, WithBothPiecesTheFirstUseLeavesOneUnselectedAndOnlyASecond
   openPedestal();
   marks(1, 1);
   // Nothing selected, then another item selected: nothing is used.
-  play("tap " + steps(3, 1, "hitMc"));
+  play(tap(steps(3, 1, "hitMc")));
   use(3, steps(3, 1));
   marks(1, 1);
   EXPECT_EQ(flag(49), 0);
   useOnPedestal();
   marks(2, 1);
-  expect("level HIT_ARR[49] 1\nlevel HITCOUNT 1\n" + panelItem(16) + "/stxt text \"1\"\n" + panelItem(16) + " frame 1\n" +
-         steps(3, 1) + " label \"a1\"");
+  play({
+      "expect level HIT_ARR[49] 1",
+      "expect level HITCOUNT 1",
+      expectText(panelItem(16) + "/stxt", "1"),
+      expectFrame(panelItem(16), 1),
+      expectLabel(steps(3, 1), "a1"),
+  });
   EXPECT_TRUE(held(16));
   // The same tap again, without selecting the piece anew, uses nothing.
-  play("tap " + steps(3, 1, "hitMc"));
-  expect("level HIT_ARR[50] 0\nlevel HITCOUNT 1");
+  play(tap(steps(3, 1, "hitMc")));
+  play({"expect level HIT_ARR[50] 0", "expect level HITCOUNT 1"});
   useOnPedestal();
   EXPECT_FALSE(held(16));
-  expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1\nlevel HITCOUNT 0\ninput locked\n" + steps(3, 1) + " label \"a2\"");
-  play("until " + steps(3, 1) + " label \"a3\" within 1000");
-  expect("input unlocked\n" + steps(3, 1, "obj19_0") + " hand 1");
+  play({
+      "expect level HIT_ARR[50] 1",
+      "expect level HIT_ARR[51] 1",
+      "expect level HITCOUNT 0",
+      "expect input locked",
+      expectLabel(steps(3, 1), "a2"),
+  });
+  play(untilLabel(steps(3, 1), "a3"));
+  play({"expect input unlocked", expectHand(steps(3, 1, "obj19_0"), 1)});
   down();
-  expect(state(3, 1) + " label \"a2\"\n" + state(3, 1, "obj19_0") + " visible 1");
+  play({expectLabel(state(3, 1), "a2"), expectVisible(state(3, 1, "obj19_0"), 1)});
 }
 
 // A tap with another item selected, or with none after a press, changes no state at all: not the
@@ -80,25 +89,30 @@ TEST_F(DoubleUseTest, OnePieceUsedFirstLeavesThePanelAndTheMarkStaysFilledUntilT
   useOnPedestal();
   EXPECT_FALSE(held(16));
   marks(2, 1);
-  expect("level HIT_ARR[49] 1\nlevel HIT_ARR[51] 0\n" + steps(3, 1) + " label \"a1\"\ninput unlocked");
+  play({
+      "expect level HIT_ARR[49] 1",
+      "expect level HIT_ARR[51] 0",
+      expectLabel(steps(3, 1), "a1"),
+      "expect input unlocked",
+  });
   // Leaving and coming back redraws the marks from the use flags.
   down();
-  expect(state(3, 1) + " label \"a1\"");
+  play(expectLabel(state(3, 1), "a1"));
   open(3, 1);
   marks(2, 1);
   // Piece 2, taken later, brings item 16 back with one piece.
   holdPieces({1, 2}, 1);
   useOnPedestal();
   EXPECT_FALSE(held(16));
-  play("until " + steps(3, 1) + " label \"a3\" within 1000");
-  expect("level HIT_ARR[50] 1\nlevel HIT_ARR[51] 1");
+  play(untilLabel(steps(3, 1), "a3"));
+  play({"expect level HIT_ARR[50] 1", "expect level HIT_ARR[51] 1"});
 }
 
 TEST_F(DoubleUseTest, ADoneDoubleUseOpensOnItsRestAndItsMarksNeverShowAgain) {
   setFlags({49, 50, 51});
   enterRoom(3);
   open(3, 1);
-  expect(steps(3, 1) + " label \"a3\"\n" + steps(3, 1, "s1") + " exists 0\n" + steps(3, 1, "obj19_0") + " hand 1");
+  play({expectLabel(steps(3, 1), "a3"), expectExists(steps(3, 1, "s1"), 0), expectHand(steps(3, 1, "obj19_0"), 1)});
 }
 
 // ---- window 3, the chain window: 15 {21}, 13 {22}, item 3 {23}, a7 retirement, 18 {24},
@@ -111,45 +125,50 @@ class ChainWindowTest : public Level3Test {
     setFlags({21, 22, 23, 24, 26});
     give({17, 11});
     openWindow(11);
-    expect(content(3) + " label \"a9\"\n" + content(3, "obj16_1") + " hand 1\ninput unlocked");
+    play({expectLabel(content(3), "a9"), expectHand(content(3, "obj16_1"), 1), "expect input unlocked"});
   }
-  void takePiece(int piece) { play("tap " + content(3, "obj16_" + std::to_string(piece))); }
+  void takePiece(int piece) { play(tap(content(3, "obj16_" + std::to_string(piece)))); }
 };
 
 TEST_F(ChainWindowTest, OpenedHalfwayItResumesOnTheFirstStepNotDone) {
   setFlags({21, 22});
   give({3, 11});
   openWindow(11);
-  expect(content(3) + " label \"a5\"\n" + content(3, "hitMc") + " hand 1\nlevel HIT_ID 3");
+  play({expectLabel(content(3), "a5"), expectHand(content(3, "hitMc"), 1), "expect level HIT_ID 3"});
 }
 
 TEST_F(ChainWindowTest, TakingPiece1MovesTheWindowOnOnlyWhenItsFlightHasLanded) {
   openOnPickUpStep();
   takePiece(1);
-  expect("input locked\n" + content(3) + " label \"a9\"\nlevel OBJECTTAKE_ARR[16][1] 1");
+  play({"expect input locked", expectLabel(content(3), "a9"), "expect level OBJECTTAKE_ARR[16][1] 1"});
   play("wait 400");
-  expect(content(3) + " label \"a9\"");
+  play(expectLabel(content(3), "a9"));
   play("wait 200");
-  expect(content(3) + " label \"a10\"\ninput unlocked\n" + content(3, "hitMc") + " hand 1\n" + panelItem(16) +
-         "/stxt text \"1\"\nlevel HIT_ID 17");
+  play({
+      expectLabel(content(3), "a10"),
+      "expect input unlocked",
+      expectHand(content(3, "hitMc"), 1),
+      expectText(panelItem(16) + "/stxt", "1"),
+      "expect level HIT_ID 17",
+  });
   EXPECT_TRUE(held(11));
   // Item 17 dropped on a10: its removal lays the panel out while a10 still shows, which runs
   // nothing, and the content plays on.
   use(17, content(3));
-  play("until " + content(3) + " label \"a12\" within 1000");
-  expect("level HIT_ARR[25] 1\ninput unlocked\n" + content(3, "obj16_2") + " hand 1");
+  play(untilLabel(content(3), "a12"));
+  play({"expect level HIT_ARR[25] 1", "expect input unlocked", expectHand(content(3, "obj16_2"), 1)});
 }
 
 TEST_F(ChainWindowTest, ClosedBeforePiece1ItComesBackOnThePickUpStepAndAfterItOnTheNextDrop) {
   openOnPickUpStep();
   closeWindow();
   openWindow(11);
-  expect(content(3) + " label \"a9\"\n" + content(3, "obj16_1") + " visible 1");
+  play({expectLabel(content(3), "a9"), expectVisible(content(3, "obj16_1"), 1)});
   takePiece(1);
   play("wait 600");
   closeWindow();
   openWindow(11);
-  expect(content(3) + " label \"a10\"\n" + content(3, "hitMc") + " hand 1");
+  play({expectLabel(content(3), "a10"), expectHand(content(3, "hitMc"), 1)});
 }
 
 struct SecondPiece {
@@ -173,14 +192,19 @@ TEST_P(SecondPieceTest, TakingPiece2LetsItem11GoAtOnceAndTheWindowRestsUnchanged
   }
   give({11});
   openWindow(11);
-  expect(content(3) + " label \"a12\"\n" + content(3, "obj16_2") + " hand 1");
+  play({expectLabel(content(3), "a12"), expectHand(content(3, "obj16_2"), 1)});
   takePiece(2);
   EXPECT_FALSE(held(11));
   EXPECT_TRUE(held(16));
-  expect(content(3) + " label \"a12\"\n" + content(3, "obj16_2") + " visible 0\nlevel OBJECTTAKE_ARR[16][2] 1\n" +
-         at("InWind") + " label \"a3\"\ninput " + (c.flies ? "locked" : "unlocked"));
+  play({
+      expectLabel(content(3), "a12"),
+      expectVisible(content(3, "obj16_2"), 0),
+      "expect level OBJECTTAKE_ARR[16][2] 1",
+      expectLabel(at("InWind"), "a3"),
+      c.flies ? "expect input locked" : "expect input unlocked",
+  });
   play("wait 600");
-  expect(panelItem(16) + "/stxt text \"" + c.count + "\"\ninput unlocked\n" + content(3) + " label \"a12\"");
+  play({expectText(panelItem(16) + "/stxt", c.count), "expect input unlocked", expectLabel(content(3), "a12")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Piece1, SecondPieceTest,
@@ -215,20 +239,20 @@ class Item3Test : public Level3Test, public ::testing::WithParamInterface<Place>
         enterRoom(4);
         open(4, 4);
         use(3, steps(4, 4));
-        play("until " + steps(4, 4) + " label \"a5\" within 1000");
+        play(untilLabel(steps(4, 4), "a5"));
         break;
       case Place::Window2:
         give({12});
         openWindow(12);
         use(3, content(2));
-        play("until " + content(2) + " label \"a3\" within 1000");
+        play(untilLabel(content(2), "a3"));
         break;
       case Place::Window3:
         setFlags({21, 22});
         give({11});
         openWindow(11);
         use(3, content(3));
-        play("until " + content(3) + " label \"a7\" within 1000");
+        play(untilLabel(content(3), "a7"));
         break;
     }
   }
@@ -245,7 +269,7 @@ TEST_P(Item3Test, TheThirdUseRetiresItWhereverItComesAndAnEarlierUseShowsItAgain
   EXPECT_EQ(flag(u.flag), 1);
   EXPECT_EQ(flag(u.onceFlag), 1);
   EXPECT_FALSE(held(3));
-  expect("input unlocked");
+  play("expect input unlocked");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirdUse, Item3Test, ::testing::Values(Place::Room4M4, Place::Window2, Place::Window3),
@@ -254,20 +278,25 @@ INSTANTIATE_TEST_SUITE_P(ThirdUse, Item3Test, ::testing::Values(Place::Room4M4, 
 TEST_F(Item3Test, AnEarlierUseShowsItAgainSelectedAndWindow3RetiresItAtEveryWaitOnA7) {
   give({3});
   useAt(Place::Window3);
-  expect(panelItem(3) + " visible 1\n" + panelItem(3) + " frame 2\nlevel HIT_ARR[26] 0\n" + content(3, "hitMc") + " hand 1");
+  play({
+      expectVisible(panelItem(3), 1),
+      expectFrame(panelItem(3), 2),
+      "expect level HIT_ARR[26] 0",
+      expectHand(content(3, "hitMc"), 1),
+  });
   EXPECT_TRUE(held(3));
   // The other two uses done meanwhile: the next wait on a7 retires item 3 there, once.
   closeWindow();
   setFlags({4, 17});
   openWindow(11);
-  expect(content(3) + " label \"a7\"\nlevel HIT_ARR[26] 1");
+  play({expectLabel(content(3), "a7"), "expect level HIT_ARR[26] 1"});
   EXPECT_FALSE(held(3));
   // Once item 18 is in, the chain passes a7 without waiting and retires nothing.
   level()->HIT_ARR[26] = 0;
   setFlags({24});
   closeWindow();
   openWindow(11);
-  expect(content(3) + " label \"a9\"\nlevel HIT_ARR[26] 0");
+  play({expectLabel(content(3), "a9"), "expect level HIT_ARR[26] 0"});
 }
 
 }  // namespace

@@ -17,22 +17,22 @@ TEST_P(TapWindowTest, TheTapSetsItsFlagThroughTheAnimationLabelAndTheWindowCanno
   const TapWindow& w = GetParam();
   give({w.item});
   openWindow(w.item);
-  expect(content(w.window) + " label \"a1\"\n" + content(w.window, "clickmc") + " hand 1\ninput unlocked");
-  play("tap " + content(w.window, "clickmc"));
-  expect("level HIT_ARR[" + std::to_string(w.flag) + "] 1\ninput locked\n" + content(w.window) + " label \"a2\"");
+  play({expectLabel(content(w.window), "a1"), expectHand(content(w.window, "clickmc"), 1), "expect input unlocked"});
+  play(tap(content(w.window, "clickmc")));
+  play({expectFlag(w.flag, 1), "expect input locked", expectLabel(content(w.window), "a2")});
   closeWindow();
-  expect(at("InWind") + " label \"a" + std::to_string(w.window) + "\"");
-  play("until " + content(w.window) + " label \"a3\" within 1000");
-  expect("input unlocked");
+  play(expectLabel(at("InWind"), "a" + std::to_string(w.window)));
+  play(untilLabel(content(w.window), "a3"));
+  play("expect input unlocked");
   if (w.reward == 0) {
     // A clue item stays, and its window opens on the clue again.
     closeWindow();
     openWindow(w.item);
-    expect(content(w.window) + " label \"a3\"");
+    play(expectLabel(content(w.window), "a3"));
     EXPECT_TRUE(held(w.item));
     return;
   }
-  play("tap " + content(w.window, "obj" + std::to_string(w.reward) + "_0"));
+  play(tap(content(w.window, "obj" + std::to_string(w.reward) + "_0")));
   EXPECT_FALSE(held(w.item)) << "everything the window lists is taken";
   play("wait 600");
   EXPECT_TRUE(held(w.reward));
@@ -47,19 +47,19 @@ using ClueWindowTest = Level3Test;
 TEST_F(ClueWindowTest, Window8BeforeWindow7WaitsForItem31AndShowsItsClueOnlyAfterIt) {
   give({30, 26, 28});
   openWindow(28);
-  expect(content(8) + " label \"a1\"\n" + content(8, "hitMc") + " hand 1");
+  play({expectLabel(content(8), "a1"), expectHand(content(8, "hitMc"), 1)});
   use(30, content(8));
-  expect(content(8) + " label \"a1\"\nlevel HIT_ARR[44] 0");
+  play({expectLabel(content(8), "a1"), "expect level HIT_ARR[44] 0"});
   closeWindow();
   openWindow(26);
   use(30, content(7));
-  play("until " + content(7) + " label \"a3\" within 1000\ntap " + content(7, "obj31_0") + "\nwait 600");
+  play({untilLabel(content(7), "a3"), tap(content(7, "obj31_0")), "wait 600"});
   EXPECT_FALSE(held(26));
   closeWindow();
   openWindow(28);
   use(31, content(8));
-  play("until " + content(8) + " label \"a3\" within 1000");
-  expect("level HIT_ARR[44] 1");
+  play(untilLabel(content(8), "a3"));
+  play("expect level HIT_ARR[44] 1");
   EXPECT_TRUE(held(28));
 }
 

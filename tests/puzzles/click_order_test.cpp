@@ -11,8 +11,7 @@ class ClickOrderTest : public PuzzleTest {
   static std::string prefix(int hotspot) { return hotspot == 3 ? "ZA" : "ZB"; }
   static int solveFlag(int hotspot) { return hotspot == 3 ? 7 : 9; }
   void expectCounts(int hotspot, int clicks, int right) {
-    play("expect level " + prefix(hotspot) + "_CLICK_COUNT " + std::to_string(clicks) + "\nexpect level " + prefix(hotspot) +
-         "_ORDER_COUNT " + std::to_string(right));
+    play({expectLevel(prefix(hotspot) + "_CLICK_COUNT", clicks), expectLevel(prefix(hotspot) + "_ORDER_COUNT", right)});
   }
   // Each press and its glow's 300 ms; "gates" sets the gates meanwhile, as a close-up window
   // over the buttons would.
@@ -21,7 +20,7 @@ class ClickOrderTest : public PuzzleTest {
       if (p == "gates") {
         set({5, 6, 8});
       } else {
-        play("tap " + S(hotspot, p) + "\nwait 300");
+        play({tap(S(hotspot, p)), "wait 300"});
       }
     }
   }
@@ -47,7 +46,7 @@ TEST_P(ClickOrderAttemptTest, EveryPressCountsAndOnlyAnAttemptOfRightPressesWith
   expectCounts(a.hotspot, a.clicks, a.right);
   EXPECT_EQ(flag(solveFlag(a.hotspot)), a.solved ? 1 : 0);
   const char* shown = a.solved ? (a.hotspot == 3 ? "a4" : "a3") : (a.hotspot == 3 ? "a2" : "a1");
-  play(std::string("frames 3\nexpect ") + S(a.hotspot) + " label \"" + shown + "\"\nexpect " + S(a.hotspot) + " playing 0");
+  play({"frames 3", expectLabel(S(a.hotspot), shown), expectPlaying(S(a.hotspot), 0)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,31 +64,47 @@ TEST_F(ClickOrderTest, TheSolvingPressDisarmsSetsTheFlagLocksAndTakesTheClueItem
   set({5, 6});
   give({2});
   openPuzzle(3);
-  play("tap " + S(3, "c3") + "\ntap " + S(3, "c1") + "\ntap " + S(3, "c3"));
-  play("expect input locked\nexpect " + S(3, "c1") + " hand 0\nexpect " + S(3, "c3") + " hand 0");
+  play({tap(S(3, "c3")), tap(S(3, "c1")), tap(S(3, "c3"))});
+  play({"expect input locked", expectHand(S(3, "c1"), 0), expectHand(S(3, "c3"), 0)});
   EXPECT_EQ(flag(7), 1);
   EXPECT_FALSE(level()->held(2));
-  play("tap " + S(3, "c1") + "\nwait 299\nexpect " + S(3) + " playing 0\nexpect level ZA_CLICK_COUNT 3");
+  play({tap(S(3, "c1")), "wait 299", expectPlaying(S(3), 0), "expect level ZA_CLICK_COUNT 3"});
   // The presses' clean-ups come first, then the play-on from the puzzle label into "a3".
-  play("wait 1\nexpect " + S(3) + " playing 1\nframes 1\nexpect " + S(3) +
-       " label \"a3\"\nexpect input locked\nframes 2\nexpect " + S(3) + " label \"a4\"\nexpect input unlocked");
+  play({
+      "wait 1",
+      expectPlaying(S(3), 1),
+      "frames 1",
+      expectLabel(S(3), "a3"),
+      "expect input locked",
+      "frames 2",
+      expectLabel(S(3), "a4"),
+      "expect input unlocked",
+  });
 }
 
 TEST_F(ClickOrderTest, TheFirstLabelsSolvePlaysOnFromTheAnimationLabelAtOnce) {
   set({8});
   openPuzzle(4);
-  play("tap " + S(4, "c2") + "\ntap " + S(4, "c1") + "\nwait 300\nexpect " + S(4) + " label \"a2\"\nexpect input locked");
+  play({tap(S(4, "c2")), tap(S(4, "c1")), "wait 300", expectLabel(S(4), "a2"), "expect input locked"});
 }
 
 TEST_F(ClickOrderTest, EachPressGlowsForItsOwn300MsAndItsCleanUpUnlocksInput) {
   openPuzzle(3);
-  play("tap " + S(3, "c1") + "\nwait 100\ntap " + S(3, "c2") + "\nexpect " + S(3, "c1") + " glow 1\nexpect " + S(3, "c2") +
-       " glow 1");
+  play({tap(S(3, "c1")), "wait 100", tap(S(3, "c2")), expectGlow(S(3, "c1"), 1), expectGlow(S(3, "c2"), 1)});
   level()->DisabledFunc();  // a lock taken meanwhile, as a close-up window's animation takes it
-  play("wait 199\nexpect " + S(3, "c1") + " glow 1\nexpect input locked\nwait 1\nexpect " + S(3, "c1") +
-       " glow 0\nexpect " + S(3, "c2") + " glow 1\nexpect input unlocked\nwait 100\nexpect " + S(3, "c2") + " glow 0");
+  play({
+      "wait 199",
+      expectGlow(S(3, "c1"), 1),
+      "expect input locked",
+      "wait 1",
+      expectGlow(S(3, "c1"), 0),
+      expectGlow(S(3, "c2"), 1),
+      "expect input unlocked",
+      "wait 100",
+      expectGlow(S(3, "c2"), 0),
+  });
   // A button pressed twice loses its glow 300 ms after its first press.
-  play("tap " + S(3, "c3") + "\nwait 200\ntap " + S(3, "c3") + "\nwait 100\nexpect " + S(3, "c3") + " glow 0");
+  play({tap(S(3, "c3")), "wait 200", tap(S(3, "c3")), "wait 100", expectGlow(S(3, "c3"), 0)});
 }
 
 TEST_F(ClickOrderTest, ASpoiltAttemptEndsOnlyWhenThePuzzleLabelIsEnteredAgain) {
@@ -103,12 +118,12 @@ TEST_F(ClickOrderTest, ASpoiltAttemptEndsOnlyWhenThePuzzleLabelIsEnteredAgain) {
     press(hotspot, order);
     EXPECT_EQ(flag(solveFlag(hotspot)), 0);
     // Behind an inner zoom Down goes back to the opener; on the first label it closes the zoom view.
-    play("tap " + L("DownBtn") + "\nframes 1");
+    play({tap(L("DownBtn")), "frames 1"});
     openPuzzle(hotspot);
     expectCounts(hotspot, 0, 0);
     press(hotspot, order);
     EXPECT_EQ(flag(solveFlag(hotspot)), 1);
-    play("frames 3\ntap " + L("DownBtn") + "\nframes 1");
+    play({"frames 3", tap(L("DownBtn")), "frames 1"});
   }
 }
 

@@ -19,13 +19,13 @@ class LampClickOrderTest : public Level3Test {
   }
   void openPanel() {
     open(4, 6);
-    play("tap " + steps(4, 6, "clickmc"));
-    expect(steps(4, 6) + " label \"a2\"\ninput unlocked\nlevel DOWN_CLIP null");
+    play(tap(steps(4, 6, "clickmc")));
+    play({expectLabel(steps(4, 6), "a2"), "expect input unlocked", "expect level DOWN_CLIP null"});
   }
   static std::string key(int k) { return steps(4, 6, "c" + std::to_string(k)); }
   // Each press and the 300 ms that it holds input.
-  void press(const std::vector<int>& keys) {
-    for (int k : keys) play("tap " + key(k) + "\nwait 300");
+  void pressKeys(const std::vector<int>& keys) {
+    for (int k : keys) play({tap(key(k)), "wait 300"});
   }
   std::vector<int> order(size_t from, size_t to) { return {kOrder.begin() + from, kOrder.begin() + to}; }
   // How many lamps are lit; only the first ones may be.
@@ -39,8 +39,7 @@ class LampClickOrderTest : public Level3Test {
     return n;
   }
   void expectCounts(int presses, int right) {
-    expect("level Z_6_CLIP4_CLICK_COUNT " + std::to_string(presses) + "\nlevel Z_6_CLIP4_ORDER_COUNT " +
-           std::to_string(right));
+    play({expectLevel("Z_6_CLIP4_CLICK_COUNT", presses), expectLevel("Z_6_CLIP4_ORDER_COUNT", right)});
   }
 };
 
@@ -62,13 +61,13 @@ TEST_P(LampAttemptTest, LampsLightAtTheEndOfTheirStretchAndAWrongPressStartsTheO
   openPanel();
   std::vector<int> keys = order(0, a.rightPresses);
   keys.insert(keys.end(), a.more.begin(), a.more.end());
-  press({keys.begin(), keys.end() - 1});
-  play("tap " + key(keys.back()));
+  pressKeys({keys.begin(), keys.end() - 1});
+  play(tap(key(keys.back())));
   EXPECT_EQ(lit(), a.lampsAfterPress);
-  expect("input locked\n" + key(keys.back()) + " glow 1\nlevel Z_6_CLIP4_ORDER_CLIP \"" + key(keys.back()) + "\"");
+  play({"expect input locked", expectGlow(key(keys.back()), 1), expectLevel("Z_6_CLIP4_ORDER_CLIP", key(keys.back()))});
   play("wait 300");
   EXPECT_EQ(lit(), a.lampsAfterDelay);
-  expect("input unlocked\n" + key(keys.back()) + " glow 0\nlevel HIT_ARR[35] 0\n" + key(1) + " hand 1");
+  play({"expect input unlocked", expectGlow(key(keys.back()), 0), "expect level HIT_ARR[35] 0", expectHand(key(1), 1)});
   if (a.lampsAfterDelay == 0) expectCounts(0, 0);
   EXPECT_TRUE(held(22));
 }
@@ -86,22 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LampClickOrderTest, APressHoldsInputFor300MsSoNoKeyNoDownAndNoPanelPressComeInBetween) {
   setFlags({34});
   openPanel();
-  play("tap " + key(1) + "\nwait 299\ntap " + key(4) + "\ntap " + at("DownBtn") + "\npress " + panelItem(22));
+  play({tap(key(1)), "wait 299", tap(key(4)), tap(at("DownBtn")), press(panelItem(22))});
   expectCounts(1, 1);
-  expect("level GME_TOPCOUNT 6\n" + panelItem(22) + " frame 1\n" + key(1) + " glow 1\n" + key(4) + " glow 0");
-  play("wait 1\ntap " + key(4));
+  play({"expect level GME_TOPCOUNT 6", expectFrame(panelItem(22), 1), expectGlow(key(1), 1), expectGlow(key(4), 0)});
+  play({"wait 1", tap(key(4))});
   expectCounts(2, 2);
 }
 
 TEST_F(LampClickOrderTest, AGateSetOverThePanelByWindow4CountsFromThePressAfterTheReset) {
   openPanel();
-  press({1, 4});
+  pressKeys({1, 4});
   expectCounts(0, 0);
   // Window 4 over the panel: its tap sets the gate.
-  play("press " + panelItem(22) + "\nframes 2\ntap " + content(4, "clickmc") + "\nuntil " + content(4) +
-       " label \"a3\" within 1000\ntap " + at("CloseBtn"));
+  play({
+      press(panelItem(22)),
+      "frames 2",
+      tap(content(4, "clickmc")),
+      untilLabel(content(4), "a3"),
+      tap(at("CloseBtn")),
+  });
   EXPECT_EQ(flag(34), 1);
-  press(order(0, 7));
+  pressKeys(order(0, 7));
   EXPECT_EQ(lit(), 1);
   expectCounts(7, 7);
 }
@@ -109,30 +113,30 @@ TEST_F(LampClickOrderTest, AGateSetOverThePanelByWindow4CountsFromThePressAfterT
 TEST_F(LampClickOrderTest, The28thRightPressLightsFifthTakesItem22AndPlaysOn300MsLater) {
   setFlags({34});
   openPanel();
-  press(order(0, 27));
+  pressKeys(order(0, 27));
   EXPECT_EQ(lit(), 4);
-  play("tap " + key(kOrder.back()));
+  play(tap(key(kOrder.back())));
   EXPECT_EQ(lit(), 5);
   EXPECT_FALSE(held(22));
-  expect("level HIT_ARR[35] 1\ninput locked\n" + key(1) + " hand 0\n" + steps(4, 6) + " label \"a2\"");
+  play({"expect level HIT_ARR[35] 1", "expect input locked", expectHand(key(1), 0), expectLabel(steps(4, 6), "a2")});
   play("wait 299");
-  expect(steps(4, 6) + " label \"a2\"");
+  play(expectLabel(steps(4, 6), "a2"));
   play("wait 1");
-  expect(steps(4, 6) + " label \"a3\"\ninput locked");
-  play("until " + steps(4, 6) + " label \"a4\" within 1000");
-  expect("input unlocked\n" + steps(4, 6, "obj25_0") + " hand 1");
+  play({expectLabel(steps(4, 6), "a3"), "expect input locked"});
+  play(untilLabel(steps(4, 6), "a4"));
+  play({"expect input unlocked", expectHand(steps(4, 6, "obj25_0"), 1)});
   down();
   open(4, 6);
-  expect(steps(4, 6) + " label \"a4\"");
+  play(expectLabel(steps(4, 6), "a4"));
 }
 
 TEST_F(LampClickOrderTest, LeavingWithLampsLitLosesTheAttemptAndTheNextVisitStartsFromNone) {
   setFlags({34});
   openPanel();
-  press(order(0, 10));
+  pressKeys(order(0, 10));
   EXPECT_EQ(lit(), 2);
   down();
-  expect("level GME_TOPCOUNT 0");
+  play("expect level GME_TOPCOUNT 0");
   openPanel();
   EXPECT_EQ(lit(), 0);
   expectCounts(0, 0);
@@ -146,17 +150,17 @@ class LampLeftBehindTest : public LampClickOrderTest, public ::testing::WithPara
 TEST_P(LampLeftBehindTest, TheEndOfAPressAndTheResetActOnNothingThatIsGone) {
   setFlags({34});
   openPanel();
-  play("tap " + key(2));  // wrong: its end and the reset are both due in 300 ms
+  play(tap(key(2)));  // wrong: its end and the reset are both due in 300 ms
   if (GetParam() == Leave::ZoomView) {
     level()->DownBtn_fun();
-    play("wait 400\nframes 2");
-    expect("level GME_TOPCOUNT 0\ninput unlocked\n" + spot(4, 6) + " label \"a1\"");
+    play({"wait 400", "frames 2"});
+    play({"expect level GME_TOPCOUNT 0", "expect input unlocked", expectLabel(spot(4, 6), "a1")});
     openPanel();
     expectCounts(0, 0);
   } else {
     std::weak_ptr<LevelEngine> dropped = main().Obj3;
     level()->HOME_YES_FUN();
-    play("wait 400\nframes 2\nexpect / label \"a4\"");
+    play({"wait 400", "frames 2", "expect / label \"a4\""});
     EXPECT_TRUE(dropped.expired()) << "a delay still holds the level object";
   }
 }

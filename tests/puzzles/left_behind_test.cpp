@@ -33,15 +33,15 @@ TEST_P(LeftBehindTest, WhatEndsAfterThePlayerHasLeftActsOnNothingThatIsGone) {
   const auto& [p, leave] = GetParam();
   for (int g : p.gates) set({g});
   openPuzzle(p.hotspot);
-  for (const char* t : p.taps) play("tap " + S(p.hotspot, t));
+  for (const char* t : p.taps) play(tap(S(p.hotspot, t)));
   if (leave == Leave::ZoomView) {
     while (level()->GME_CLIP.alive()) level()->DownBtn_fun();
-    play("wait 1000\nframes 2\nexpect " + levelPath() + "/Clip1/m" + std::to_string(p.hotspot) + " frame 1");
+    play({"wait 1000", "frames 2", expectFrame(levelPath() + "/Clip1/m" + std::to_string(p.hotspot), 1)});
     EXPECT_EQ(flag(p.solveFlag), p.solvedAfterLeaving);
   } else {
     std::weak_ptr<LevelEngine> dropped = main().Obj1;
     level()->HOME_YES_FUN();
-    play("wait 1000\nframes 2\nexpect / label \"a4\"");
+    play({"wait 1000", "frames 2", "expect / label \"a4\""});
     EXPECT_TRUE(dropped.expired()) << "a delay or a slide still holds the level object";
   }
 }

@@ -11,15 +11,19 @@ class Level1PuzzleTest : public Level1Test {
   void openPuzzle(int room, int i, bool opener = true) {
     if (room != 1) enterRoom(room);
     open(room, i);
-    if (opener) play("tap " + steps(room, i) + "/clickmc");
+    if (opener) play(tap(steps(room, i) + "/clickmc"));
   }
-  void tap(int room, int i, const std::string& control, int times = 1) {
-    for (int n = 0; n < times; ++n) play("tap " + steps(room, i) + "/" + control);
+  void tapControl(int room, int i, const std::string& control, int times = 1) {
+    for (int n = 0; n < times; ++n) play(tap(steps(room, i) + "/" + control));
   }
   // The step clip comes to rest with its reward offered and the solve flag set.
   void expectRest(int room, int i, const std::string& rest, int solveFlag, int reward) {
-    play("until " + steps(room, i) + " label \"" + rest + "\" within 2000\nexpect input unlocked\nexpect " + steps(room, i) +
-         "/obj" + std::to_string(reward) + "_0 visible 1\nexpect level HIT_ARR[" + std::to_string(solveFlag) + "] 1");
+    play({
+        untilLabel(steps(room, i), rest, 2000),
+        "expect input unlocked",
+        expectVisible(steps(room, i) + "/obj" + std::to_string(reward) + "_0", 1),
+        expectFlag(solveFlag, 1),
+    });
   }
 };
 
@@ -42,18 +46,22 @@ TEST_P(Level1LockTest, TheAnswerOpensOnlyWithTheGateAndAGateSetOnScreenCountsFro
   if (l.clueItem) give({l.clueItem});
   openPuzzle(l.room, l.hotspot);
   const int wheels = static_cast<int>(l.answer.size());
-  for (int k = 1; k <= wheels; ++k) tap(l.room, l.hotspot, wheel(k), l.answer[static_cast<size_t>(k - 1)] - 1);
-  play("wait 400\nexpect " + steps(l.room, l.hotspot) + " label \"a2\"\nexpect input unlocked");
+  for (int k = 1; k <= wheels; ++k) tapControl(l.room, l.hotspot, wheel(k), l.answer[static_cast<size_t>(k - 1)] - 1);
+  play({"wait 400", expectLabel(steps(l.room, l.hotspot), "a2"), "expect input unlocked"});
   EXPECT_EQ(level()->HIT_ARR[l.solveFlag], 0);
   EXPECT_EQ(held(l.clueItem), l.clueItem != 0);
 
   setFlags({l.gate});
   // The last wheel turned through all its faces: only the tap that brings it back opens the lock.
-  tap(l.room, l.hotspot, wheel(wheels), l.faces - 1);
+  tapControl(l.room, l.hotspot, wheel(wheels), l.faces - 1);
   play("expect input unlocked");
-  tap(l.room, l.hotspot, wheel(wheels));
-  play("expect input locked\nexpect " + steps(l.room, l.hotspot) + "/c1 hand 0\nwait 299\nexpect " +
-       steps(l.room, l.hotspot) + " label \"a2\"");
+  tapControl(l.room, l.hotspot, wheel(wheels));
+  play({
+      "expect input locked",
+      expectHand(steps(l.room, l.hotspot) + "/c1", 0),
+      "wait 299",
+      expectLabel(steps(l.room, l.hotspot), "a2"),
+  });
   EXPECT_FALSE(held(l.clueItem));
   expectRest(l.room, l.hotspot, "a4", l.solveFlag, l.reward);
 }
@@ -63,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Locks, Level1LockTest,
                                            Lock{3, 9, {1, 3, 2}, 3, 49, 50, 0, 36}, Lock{4, 4, {1, 3, 5, 4}, 5, 13, 14, 0, 13}));
 
 TEST_F(Level1PuzzleTest, TheLocksAnswersAreLevelFields) {
-  play("expect level Z_1_CLIP1_FIN_ARR [\"\",3,7]\nexpect level Z_4_CLIP4_FIN_ARR [\"\",1,3,5,4]");
+  play({"expect level Z_1_CLIP1_FIN_ARR [\"\",3,7]", "expect level Z_4_CLIP4_FIN_ARR [\"\",1,3,5,4]"});
 }
 
 // ---- click orders ----
@@ -81,7 +89,7 @@ void PrintTo(const Order& o, std::ostream* os) { *os << "room " << o.room << " m
 class Level1OrderTest : public Level1PuzzleTest, public ::testing::WithParamInterface<Order> {
  protected:
   void pressOrder(const Order& o) {
-    for (int b : o.answer) play("tap " + steps(o.room, o.hotspot) + "/c" + std::to_string(b) + "\nwait 300");
+    for (int b : o.answer) play({tap(steps(o.room, o.hotspot) + "/c" + std::to_string(b)), "wait 300"});
   }
 };
 
@@ -92,25 +100,23 @@ TEST_P(Level1OrderTest, TheOrderBeforeTheGateSpoilsTheAttemptUntilThePuzzleIsEnt
   pressOrder(o);
   for (int g : o.gates) level()->HIT_ARR[g] = 1;  // as the clue's close-up window over the buttons would
   pressOrder(o);  // right presses, but past the spoilt attempt's end
-  const std::string length = std::to_string(o.answer.size());
-  play("expect level " + o.prefix + "_CLICK_COUNT " + std::to_string(2 * o.answer.size()) + "\nexpect level " + o.prefix +
-       "_ORDER_COUNT 0");
+  play({expectLevel(o.prefix + "_CLICK_COUNT", 2 * o.answer.size()), expectLevel(o.prefix + "_ORDER_COUNT", 0)});
   EXPECT_EQ(level()->HIT_ARR[o.solveFlag], 0);
   EXPECT_EQ(held(o.clueItem), o.clueItem != 0);
 
   down();
   if (o.opener) {
-    play("tap " + steps(o.room, o.hotspot) + "/clickmc");
+    play(tap(steps(o.room, o.hotspot) + "/clickmc"));
   } else {
     open(o.room, o.hotspot);
   }
-  play("expect level " + o.prefix + "_CLICK_COUNT 0");
+  play(expectLevel(o.prefix + "_CLICK_COUNT", 0));
   for (size_t p = 0; p < o.answer.size(); ++p) {
-    play("tap " + steps(o.room, o.hotspot) + "/c" + std::to_string(o.answer[p]));
+    play(tap(steps(o.room, o.hotspot) + "/c" + std::to_string(o.answer[p])));
     if (p + 1 < o.answer.size()) play("wait 300");
   }
   EXPECT_EQ(level()->HIT_ARR[o.solveFlag], 1);
-  play("expect input locked\nexpect level " + o.prefix + "_ORDER_COUNT " + length);
+  play({"expect input locked", expectLevel(o.prefix + "_ORDER_COUNT", o.answer.size())});
   EXPECT_FALSE(held(o.clueItem));
   expectRest(o.room, o.hotspot, o.rest, o.solveFlag, o.reward);
 }
@@ -127,11 +133,17 @@ TEST_F(Level1PuzzleTest, TheBoardFailsANonLineAndIsSolvedByThreeLines) {
   setFlags({2});
   openPuzzle(3, 5);
   const std::string s = steps(3, 5);
-  for (const char* b : {"c1", "c4", "c5", "c4", "c4", "c4"}) play("tap " + s + "/" + b);
-  play("wait 300\nexpect " + s + "/m1 frame 3\nexpect level Z_5_CLIP3_OrderCount 0\nwait 500\nexpect " + s +
-       "/m1 frame 1\nexpect input unlocked");
-  for (const char* b : {"c1", "c4", "c5", "c8", "c7", "c6", "c3", "c7", "c2"}) play("tap " + s + "/" + b);
-  play("expect " + s + "/m3 frame 2\nexpect level Z_5_CLIP3_OrderCount 3\nwait 500");
+  for (const char* b : {"c1", "c4", "c5", "c4", "c4", "c4"}) play(tap(s + "/" + b));
+  play({
+      "wait 300",
+      expectFrame(s + "/m1", 3),
+      "expect level Z_5_CLIP3_OrderCount 0",
+      "wait 500",
+      expectFrame(s + "/m1", 1),
+      "expect input unlocked",
+  });
+  for (const char* b : {"c1", "c4", "c5", "c8", "c7", "c6", "c3", "c7", "c2"}) play(tap(s + "/" + b));
+  play({expectFrame(s + "/m3", 2), "expect level Z_5_CLIP3_OrderCount 3", "wait 500"});
   expectRest(3, 5, "a4", 62, 3);
 }
 
@@ -148,13 +160,28 @@ TEST_P(Level1SwapTest, SwappingTiles1And2Then1And3ShowsTheGoalAndSolvesOnlyWithT
   if (GetParam().gate) setFlags({27});
   openPuzzle(4, 7);
   const std::string s = steps(4, 7);
-  play("tap " + s + "/m1\nexpect level Z_7_CLIP4_GlowCount 1\ntap " + s + "/m2\nwait 400\nexpect " + s + "/m1 frame 2\nexpect " +
-       s + "/m2 frame 1\ntap " + s + "/m1\ntap " + s + "/m3\nwait 400");
+  play({
+      tap(s + "/m1"),
+      "expect level Z_7_CLIP4_GlowCount 1",
+      tap(s + "/m2"),
+      "wait 400",
+      expectFrame(s + "/m1", 2),
+      expectFrame(s + "/m2", 1),
+      tap(s + "/m1"),
+      tap(s + "/m3"),
+      "wait 400",
+  });
   if (GetParam().gate) {
     expectRest(4, 7, "a4", 28, 25);
   } else {
-    play("expect " + s + " label \"a2\"\nexpect " + s + "/m1 frame 3\nexpect " + s + "/m2 frame 1\nexpect " + s +
-         "/m3 frame 2\nexpect " + s + "/m1 hand 1\nexpect level HIT_ARR[28] 0");
+    play({
+        expectLabel(s, "a2"),
+        expectFrame(s + "/m1", 3),
+        expectFrame(s + "/m2", 1),
+        expectFrame(s + "/m3", 2),
+        expectHand(s + "/m1", 1),
+        "expect level HIT_ARR[28] 0",
+    });
   }
 }
 

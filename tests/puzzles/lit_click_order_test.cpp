@@ -16,11 +16,11 @@ class LitClickOrderTest : public Level2Test {
   }
   void openButtons() {
     open(2, 13);
-    play("expect " + steps(2, 13) + " label \"a5\"\nexpect input unlocked");
+    play({expectLabel(steps(2, 13), "a5"), "expect input unlocked"});
   }
   static std::string c(int k) { return steps(2, 13, "c" + std::to_string(k)); }
   void press(std::initializer_list<int> buttons) {
-    for (int b : buttons) play("tap " + c(b));
+    for (int b : buttons) play(tap(c(b)));
   }
   // Which of the twelve buttons are lit.
   std::vector<int> lit() {
@@ -31,8 +31,7 @@ class LitClickOrderTest : public Level2Test {
     return on;
   }
   void expectCounts(int n) {
-    play("expect level Z_13_CLIP2_CLICK_COUNT " + std::to_string(n) + "\nexpect level Z_13_CLIP2_ORDER_COUNT " +
-         std::to_string(n));
+    play({expectLevel("Z_13_CLIP2_CLICK_COUNT", n), expectLevel("Z_13_CLIP2_ORDER_COUNT", n)});
   }
 };
 
@@ -41,7 +40,7 @@ TEST_F(LitClickOrderTest, BeforeTheClueGateEveryPressStartsOverSoNoButtonIsEverL
   press({2, 3, 8, 11});
   EXPECT_EQ(lit(), std::vector<int>{});
   expectCounts(0);
-  play("wait 400\nexpect level HIT_ARR[65] 0\nexpect level Z_13_CLIP2_ORDER_CLIP null\nexpect " + c(2) + " hand 1");
+  play({"wait 400", "expect level HIT_ARR[65] 0", "expect level Z_13_CLIP2_ORDER_CLIP null", expectHand(c(2), 1)});
   EXPECT_TRUE(held(37));
 }
 
@@ -51,7 +50,7 @@ TEST_F(LitClickOrderTest, RightPressesStayLitAndAWrongOneDarkensThemAllAndStarts
   press({2, 3});
   EXPECT_EQ(lit(), (std::vector<int>{2, 3}));
   expectCounts(2);
-  play("expect level Z_13_CLIP2_ORDER_CLIP \"" + c(3) + "\"\nexpect " + c(3) + " glow 0\nexpect input unlocked");
+  play({expectLevel("Z_13_CLIP2_ORDER_CLIP", c(3)), expectGlow(c(3), 0), "expect input unlocked"});
   press({4});
   EXPECT_EQ(lit(), std::vector<int>{});
   expectCounts(0);
@@ -69,10 +68,22 @@ TEST_F(LitClickOrderTest, TheAnswerSolvesTakesItem37AndPlaysOnAfterTheSolveDelay
   press({5, 2, 3, 8, 11});  // a wrong first press costs nothing
   EXPECT_EQ(lit(), (std::vector<int>{2, 3, 8, 11}));
   EXPECT_FALSE(held(37));
-  play("expect level HIT_ARR[65] 1\nexpect input locked\nexpect " + c(2) + " hand 0\nexpect level GAME_Arr []\nwait 299\n"
-       "expect " + steps(2, 13) + " label \"a5\"\nwait 1\nexpect " + steps(2, 13) + " playing 1\nuntil " + steps(2, 13) +
-       " label \"a7\" within 1000\nexpect input unlocked\nexpect level HIT_ARR[66] 0\nwait 300\n"
-       "expect level HIT_ARR[66] 1\nexpect level GME_TOPCOUNT 0");
+  play({
+      "expect level HIT_ARR[65] 1",
+      "expect input locked",
+      expectHand(c(2), 0),
+      "expect level GAME_Arr []",
+      "wait 299",
+      expectLabel(steps(2, 13), "a5"),
+      "wait 1",
+      expectPlaying(steps(2, 13), 1),
+      untilLabel(steps(2, 13), "a7"),
+      "expect input unlocked",
+      "expect level HIT_ARR[66] 0",
+      "wait 300",
+      "expect level HIT_ARR[66] 1",
+      "expect level GME_TOPCOUNT 0",
+  });
 }
 
 TEST_F(LitClickOrderTest, LeavingWithButtonsLitAndComingBackFindsThemDarkAndTheCountsAt0) {
@@ -90,8 +101,13 @@ TEST_F(LitClickOrderTest, LeavingWithButtonsLitAndComingBackFindsThemDarkAndTheC
 TEST_F(LitClickOrderTest, ASolvedOrderGoesStraightToItsRestAndArmsNoButton) {
   setFlags({62, 65, 66});
   open(2, 13);
-  play("expect " + steps(2, 13) + " label \"a7\"\nexpect " + c(1) + " exists 0\nexpect input unlocked\nwait 400\n"
-       "expect level GME_TOPCOUNT 13");
+  play({
+      expectLabel(steps(2, 13), "a7"),
+      expectExists(c(1), 0),
+      "expect input unlocked",
+      "wait 400",
+      "expect level GME_TOPCOUNT 13",
+  });
 }
 
 TEST_F(LitClickOrderTest, ASolveDelayLeftBehindEndsOnNothingThatIsGone) {
@@ -99,10 +115,10 @@ TEST_F(LitClickOrderTest, ASolveDelayLeftBehindEndsOnNothingThatIsGone) {
   openButtons();
   press({2, 3, 8, 11});
   while (level()->GME_CLIP.alive()) level()->DownBtn_fun();
-  play("wait 400\nframes 2\nexpect " + spot(2, 13) + " frame 1\nexpect level HIT_ARR[65] 1");
+  play({"wait 400", "frames 2", expectFrame(spot(2, 13), 1), "expect level HIT_ARR[65] 1"});
   std::weak_ptr<LevelEngine> dropped = main().Obj2;
   level()->HOME_YES_FUN();
-  play("wait 400\nframes 2\nexpect / label \"a4\"");
+  play({"wait 400", "frames 2", "expect / label \"a4\""});
   EXPECT_TRUE(dropped.expired()) << "the solve delay still holds the level object";
 }
 

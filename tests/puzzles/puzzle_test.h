@@ -29,12 +29,12 @@ class PuzzleTest : public GameTest {
   static std::string L(const std::string& child) { return levelPath() + "/" + child; }
   // Opens hotspot i's zoom view and, where it has one, taps its opener.
   void openPuzzle(int i) {
-    play("tap " + levelPath() + "/Clip1/m" + std::to_string(i) + "\nframes 1");
-    if (i != 4) play("tap " + S(i, "clickmc"));
+    play({tap(levelPath() + "/Clip1/m" + std::to_string(i)), "frames 1"});
+    if (i != 4) play(tap(S(i, "clickmc")));
   }
   // Taps the children of hotspot i's step clip by name, in order.
   void taps(int i, std::initializer_list<const char*> children) {
-    for (const char* c : children) play("tap " + S(i, c));
+    for (const char* c : children) play(tap(S(i, c)));
   }
   void set(std::initializer_list<int> flags) {
     for (int f : flags) level()->HIT_ARR[f] = 1;

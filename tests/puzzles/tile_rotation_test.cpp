@@ -17,7 +17,7 @@ class TileRotationTest : public Level2Test {
     Level2Test::SetUp();
     setFlags({69});
     open(1, 2);
-    play("tap " + steps(1, 2, "clickmc") + "\nexpect " + steps(1, 2) + " label \"a4\"");
+    play({tap(steps(1, 2, "clickmc")), expectLabel(steps(1, 2), "a4")});
   }
   static std::string board(const std::string& child) { return steps(1, 2, "puz/" + child); }
   rt::ClipRef tile(int k) { return session().runtime().stage.find(board("m" + std::to_string(k))); }
@@ -31,7 +31,7 @@ class TileRotationTest : public Level2Test {
     for (int k = 1; k <= 9; ++k) p.emplace_back(tile(k).x(), tile(k).y());
     return p;
   }
-  void rotate(const std::string& button) { play("tap " + board(button) + "\nwait 500"); }
+  void rotate(const std::string& button) { play({tap(board(button)), "wait 500"}); }
 };
 
 TEST_F(TileRotationTest, EveryEntryOfThePuzzleLabelDealsTheStartFacesAtTheTilesOwnPlaces) {
@@ -41,10 +41,10 @@ TEST_F(TileRotationTest, EveryEntryOfThePuzzleLabelDealsTheStartFacesAtTheTilesO
   rotate("r4");
   EXPECT_NE(faces(), kStart);
   down();
-  play("expect " + steps(1, 2) + " label \"a1\"\ntap " + steps(1, 2, "clickmc"));
+  play({expectLabel(steps(1, 2), "a1"), tap(steps(1, 2, "clickmc"))});
   EXPECT_EQ(faces(), kStart);
   EXPECT_EQ(places(), home);
-  play("expect " + board("r4") + " hand 1\nexpect level Z_2_CLIP1_mclip null");
+  play({expectHand(board("r4"), 1), "expect level Z_2_CLIP1_mclip null"});
 }
 
 struct Turn {
@@ -58,7 +58,7 @@ class RotateButtonTest : public TileRotationTest, public ::testing::WithParamInt
 TEST_P(RotateButtonTest, ATapPassesTheFacesOfItsCycleOnOneStepAndThreeTapsGiveThemBack) {
   rotate(GetParam().button);
   EXPECT_EQ(faces(), GetParam().after);
-  play("expect level Z_2_CLIP1_mclip \"" + board(GetParam().button) + "\"\nexpect " + board(GetParam().button) + " frame 1");
+  play({expectLevel("Z_2_CLIP1_mclip", board(GetParam().button)), expectFrame(board(GetParam().button), 1)});
   rotate(GetParam().button);
   rotate(GetParam().button);
   EXPECT_EQ(faces(), kStart);
@@ -71,17 +71,16 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RotateButtonTest,
 
 TEST_F(TileRotationTest, TheThreeTilesSlideForHalfASecondWithInputLockedAndAreHomeWithTheirNewFacesWhenTheSnapBackRuns) {
   const auto home = places();
-  play("tap " + board("r1") + "\nexpect input locked\nwait 250");
+  play({tap(board("r1")), "expect input locked", "wait 250"});
   // Halfway: tile 1 between its place and tile 2's, tile 3 on its way back to tile 1's.
   EXPECT_GT(tile(1).x(), home[0].first);
   EXPECT_LT(tile(1).x(), home[1].first);
   EXPECT_LT(tile(3).x(), home[2].first);
   EXPECT_EQ(tile(4).x(), home[3].first);
   // Nothing reaches the puzzle, the Down button or the panel meanwhile.
-  play("tap " + board("r2") + "\ntap " + at("DownBtn") + "\nwait 249\nexpect input locked\nexpect " + steps(1, 2) +
-       " label \"a4\"");
+  play({tap(board("r2")), tap(at("DownBtn")), "wait 249", "expect input locked", expectLabel(steps(1, 2), "a4")});
   EXPECT_EQ(faces(), kStart);
-  play("wait 1\nexpect input unlocked");
+  play({"wait 1", "expect input unlocked"});
   EXPECT_EQ(faces(), (Faces{3, 1, 2, 3, 2, 1, 2, 1, 3}));
   EXPECT_EQ(places(), home);
   // The slides are over: no later frame moves a tile.
@@ -92,14 +91,21 @@ TEST_F(TileRotationTest, TheThreeTilesSlideForHalfASecondWithInputLockedAndAreHo
 TEST_F(TileRotationTest, TheShortestSequenceSolvesAtItsTenthTapAndPlaysOnAtOnce) {
   const char* sequence[] = {"r1", "r1", "r4", "r1", "r2", "r2", "r3", "r3", "r4"};
   for (const char* b : sequence) rotate(b);
-  play("expect level HIT_ARR[68] 0\nexpect " + steps(1, 2) + " label \"a4\"\nexpect input unlocked");
+  play({"expect level HIT_ARR[68] 0", expectLabel(steps(1, 2), "a4"), "expect input unlocked"});
   // One r4 short of the goal 2 2 2 / 1 1 1 / 3 3 3.
   EXPECT_EQ(faces(), (Faces{2, 2, 1, 3, 1, 1, 2, 3, 3}));
-  play("tap " + board("r4") + "\nwait 499\nexpect level HIT_ARR[68] 0\nwait 1");
+  play({tap(board("r4")), "wait 499", "expect level HIT_ARR[68] 0", "wait 1"});
   // The goal plays the step clip on at once: the board is gone with the puzzle label.
-  play("expect level HIT_ARR[68] 1\nexpect input locked\nexpect level DOWN_CLIP null\nexpect " + steps(1, 2) + " label \"a5\"\n" +
-       "expect " + board("r1") + " exists 0\nuntil " + steps(1, 2) + " label \"a6\" within 1000\nexpect input unlocked\nexpect " +
-       steps(1, 2, "obj9_0") + " hand 1");
+  play({
+      "expect level HIT_ARR[68] 1",
+      "expect input locked",
+      "expect level DOWN_CLIP null",
+      expectLabel(steps(1, 2), "a5"),
+      expectExists(board("r1"), 0),
+      untilLabel(steps(1, 2), "a6"),
+      "expect input unlocked",
+      expectHand(steps(1, 2, "obj9_0"), 1),
+  });
 }
 
 // The exit dialog's no unlocks input while the tiles slide; a rotate tap then must not start a
@@ -119,16 +125,16 @@ TEST_F(TileRotationTest, ARotateTapWhileARotationRunsDoesNothingAndTheRunningOne
 // The rotation's slides and its snap-back end whatever the player did meanwhile (the exit
 // dialog unlocks input, so even a rotating board can be left).
 TEST_F(TileRotationTest, ARotationLeftBehindEndsOnNothingThatIsGone) {
-  play("tap " + board("r1"));
+  play(tap(board("r1")));
   while (level()->GME_CLIP.alive()) level()->DownBtn_fun();
-  play("wait 600\nframes 2\nexpect input unlocked\nexpect " + spot(1, 2) + " frame 1\nexpect level HIT_ARR[68] 0");
+  play({"wait 600", "frames 2", "expect input unlocked", expectFrame(spot(1, 2), 1), "expect level HIT_ARR[68] 0"});
   open(1, 2);
-  play("tap " + steps(1, 2, "clickmc"));
+  play(tap(steps(1, 2, "clickmc")));
   EXPECT_EQ(faces(), kStart);
-  play("tap " + board("r2"));
+  play(tap(board("r2")));
   std::weak_ptr<LevelEngine> dropped = main().Obj2;
   level()->HOME_YES_FUN();
-  play("wait 600\nframes 2\nexpect / label \"a4\"");
+  play({"wait 600", "frames 2", "expect / label \"a4\""});
   EXPECT_TRUE(dropped.expired()) << "a slide or the snap-back still holds the level object";
 }
 

@@ -15,23 +15,30 @@ class TileSwapTest : public PuzzleTest {
     EXPECT_EQ(tile(3).frame(), f3);
   }
   void swap(int first, int second) {
-    play("tap " + S(5, "m" + std::to_string(first)) + "\ntap " + S(5, "m" + std::to_string(second)) + "\nwait 400");
+    play({tap(S(5, "m" + std::to_string(first))), tap(S(5, "m" + std::to_string(second))), "wait 400"});
   }
 };
 
 TEST_F(TileSwapTest, APartnerPickSlidesBothTilesAndOnlyBothSlideEndsExchangeTheirFacesOnce) {
   openPuzzle(5);
   expectFaces(1, 2, 3);
-  play("tap " + S(5, "m1") + "\nexpect " + S(5, "m1") + " glow 1\nexpect level SWAP_GlowCount 1\nexpect input unlocked");
-  play("tap " + S(5, "m2") + "\nexpect " + S(5, "m2") + " glow 1\nexpect input locked\nexpect level SWAP_GlowCount 2");
+  play({tap(S(5, "m1")), expectGlow(S(5, "m1"), 1), "expect level SWAP_GlowCount 1", "expect input unlocked"});
+  play({tap(S(5, "m2")), expectGlow(S(5, "m2"), 1), "expect input locked", "expect level SWAP_GlowCount 2"});
   play("wait 200");
   EXPECT_GT(tile(1).x(), 150);
   EXPECT_LT(tile(2).x(), 260);
   expectFaces(1, 2, 3);
   play("wait 199");
   expectFaces(1, 2, 3);
-  play("wait 1\nexpect input unlocked\nexpect " + S(5, "m1") + " glow 0\nexpect " + S(5, "m2") +
-       " glow 0\nexpect level SWAP_temp null\nexpect level SWAP_secondclip null\nexpect level SWAP_correctCount 0");
+  play({
+      "wait 1",
+      "expect input unlocked",
+      expectGlow(S(5, "m1"), 0),
+      expectGlow(S(5, "m2"), 0),
+      "expect level SWAP_temp null",
+      "expect level SWAP_secondclip null",
+      "expect level SWAP_correctCount 0",
+  });
   EXPECT_EQ(tile(1).x(), 150);
   EXPECT_EQ(tile(2).x(), 260);
   expectFaces(2, 1, 3);
@@ -41,9 +48,18 @@ TEST_F(TileSwapTest, APickOutsideTheFirstPicksListOrTheFirstPickAgainIsDroppedAf
   openPuzzle(5);
   for (const char* second : {"m3", "m1"}) {  // 3 is not in tile 1's list; 1 is the first pick itself
     SCOPED_TRACE(second);
-    play("tap " + S(5, "m1") + "\ntap " + S(5, second) + "\nexpect input locked\nexpect " + S(5, "m3") +
-         " glow 0\nwait 49\nexpect " + S(5, "m1") + " glow 1\nwait 1\nexpect " + S(5, "m1") +
-         " glow 0\nexpect input unlocked\nexpect level SWAP_temp null");
+    play({
+        tap(S(5, "m1")),
+        tap(S(5, second)),
+        "expect input locked",
+        expectGlow(S(5, "m3"), 0),
+        "wait 49",
+        expectGlow(S(5, "m1"), 1),
+        "wait 1",
+        expectGlow(S(5, "m1"), 0),
+        "expect input unlocked",
+        "expect level SWAP_temp null",
+    });
     expectFaces(1, 2, 3);
   }
   // Tile 1 is in tile 3's list: only the first pick's list counts.
@@ -67,15 +83,15 @@ TEST_P(TileSwapGoalTest, TheGoalFacesSolveAtOnceOnlyWithTheGateSet) {
   if (GetParam().gate) {
     // The goal test set the flag and played on at once: the tiles are gone with the label.
     EXPECT_EQ(flag(11), 1);
-    play("expect " + S(5) + " label \"a3\"\nexpect input locked\nframes 3\nexpect " + S(5) + " label \"a4\"");
+    play({expectLabel(S(5), "a3"), "expect input locked", "frames 3", expectLabel(S(5), "a4")});
   } else {
     expectFaces(3, 1, 2);
     EXPECT_EQ(flag(11), 0);
-    play("frames 3\nexpect " + S(5) + " label \"a2\"\nexpect " + S(5, "m1") + " hand 1\nexpect input unlocked");
+    play({"frames 3", expectLabel(S(5), "a2"), expectHand(S(5, "m1"), 1), "expect input unlocked"});
     // The plain opener leaves no inner zoom: Down closes the zoom view, and the next visit
     // deals the start faces again.
     set({10});
-    play("tap " + L("DownBtn") + "\nframes 1");
+    play({tap(L("DownBtn")), "frames 1"});
     openPuzzle(5);
     expectFaces(1, 2, 3);
   }

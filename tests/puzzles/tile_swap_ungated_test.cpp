@@ -26,8 +26,8 @@ class UngatedTileSwapTest : public Level3Test, public ::testing::WithParamInterf
   void openBoard() {
     enterRoom(b().room);
     open(b().room, b().hotspot);
-    play("tap " + steps(b().room, b().hotspot, "clickmc"));
-    expect("level DOWN_CLIP \"" + steps(b().room, b().hotspot) + "\"");
+    play(tap(steps(b().room, b().hotspot, "clickmc")));
+    play(expectLevel("DOWN_CLIP", steps(b().room, b().hotspot)));
   }
   std::vector<int> faces() {
     std::vector<int> f;
@@ -41,30 +41,30 @@ class UngatedTileSwapTest : public Level3Test, public ::testing::WithParamInterf
     for (int k = 1; k <= b().tiles; ++k) f.push_back(k);
     return f;
   }
-  void swap(std::pair<int, int> s) { play("tap " + tile(s.first) + "\ntap " + tile(s.second) + "\nwait 400"); }
+  void swap(std::pair<int, int> s) { play({tap(tile(s.first)), tap(tile(s.second)), "wait 400"}); }
 };
 
 TEST_P(UngatedTileSwapTest, TheItemDropComesFirstAndThenTheBoardIsDealtFromTheStartFaces) {
   give({b().item});
   openBoard();
-  expect(steps(b().room, b().hotspot) + " label \"a2\"\n" + steps(b().room, b().hotspot, "hitMc") + " hand 1");
+  play({expectLabel(steps(b().room, b().hotspot), "a2"), expectHand(steps(b().room, b().hotspot, "hitMc"), 1)});
   use(b().item, steps(b().room, b().hotspot));
-  play("until " + steps(b().room, b().hotspot) + " label \"a4\" within 1000");
-  expect("input unlocked\nlevel HIT_ARR[" + std::to_string(b().dropFlag) + "] 1\n" + tile(1) + " hand 1");
+  play(untilLabel(steps(b().room, b().hotspot), "a4"));
+  play({"expect input unlocked", expectFlag(b().dropFlag, 1), expectHand(tile(1), 1)});
   EXPECT_EQ(faces(), dealt());
   down();  // the inner zoom
   down();  // the zoom view
-  expect(state(b().room, b().hotspot) + " label \"a2\"");
+  play(expectLabel(state(b().room, b().hotspot), "a2"));
 }
 
 TEST_P(UngatedTileSwapTest, APickOutsideTheFirstPicksPartnersIsDroppedAfter50Ms) {
   setFlags({b().dropFlag});
   openBoard();
   const auto [first, second] = b().notPartners;
-  play("tap " + tile(first) + "\ntap " + tile(second));
-  expect("input locked\n" + tile(second) + " glow 0\n" + tile(first) + " glow 1");
+  play({tap(tile(first)), tap(tile(second))});
+  play({"expect input locked", expectGlow(tile(second), 0), expectGlow(tile(first), 1)});
   play("wait 50");
-  expect("input unlocked\n" + tile(first) + " glow 0");
+  play({"expect input unlocked", expectGlow(tile(first), 0)});
   EXPECT_EQ(faces(), dealt());
 }
 
@@ -73,13 +73,20 @@ TEST_P(UngatedTileSwapTest, TheGoalFacesSolveAtOnceWithoutAnyGateAndTheAnimation
   openBoard();
   for (size_t k = 0; k + 1 < b().solution.size(); ++k) swap(b().solution[k]);
   EXPECT_EQ(flag(b().solveFlag), 0);
-  play("tap " + tile(b().solution.back().first) + "\ntap " + tile(b().solution.back().second) + "\nwait 399");
-  expect(steps(b().room, b().hotspot) + " label \"a4\"");
+  play({tap(tile(b().solution.back().first)), tap(tile(b().solution.back().second)), "wait 399"});
+  play(expectLabel(steps(b().room, b().hotspot), "a4"));
   play("wait 1");
-  expect(steps(b().room, b().hotspot) + " label \"a5\"\nlevel HIT_ARR[" + std::to_string(b().solveFlag) +
-         "] 1\nlevel DOWN_CLIP null\ninput locked");
-  play("until " + steps(b().room, b().hotspot) + " label \"a6\" within 1000");
-  expect("input unlocked\n" + steps(b().room, b().hotspot, "obj" + std::to_string(b().reward) + "_0") + " hand 1");
+  play({
+      expectLabel(steps(b().room, b().hotspot), "a5"),
+      expectFlag(b().solveFlag, 1),
+      "expect level DOWN_CLIP null",
+      "expect input locked",
+  });
+  play(untilLabel(steps(b().room, b().hotspot), "a6"));
+  play({
+      "expect input unlocked",
+      expectHand(steps(b().room, b().hotspot, "obj" + std::to_string(b().reward) + "_0"), 1),
+  });
 }
 
 TEST_P(UngatedTileSwapTest, DownReturnsToTheOpenerAndTheNextTapDealsAfreshWithoutAskingForTheItemAgain) {
@@ -88,19 +95,19 @@ TEST_P(UngatedTileSwapTest, DownReturnsToTheOpenerAndTheNextTapDealsAfreshWithou
   swap(b().solution.front());
   EXPECT_NE(faces(), dealt());
   down();
-  expect(steps(b().room, b().hotspot) + " label \"a1\"\nlevel GME_TOPCOUNT " + std::to_string(b().hotspot));
-  play("tap " + steps(b().room, b().hotspot, "clickmc"));
-  expect(steps(b().room, b().hotspot) + " label \"a4\"");
+  play({expectLabel(steps(b().room, b().hotspot), "a1"), expectLevel("GME_TOPCOUNT", b().hotspot)});
+  play(tap(steps(b().room, b().hotspot, "clickmc")));
+  play(expectLabel(steps(b().room, b().hotspot), "a4"));
   EXPECT_EQ(faces(), dealt());
 }
 
 TEST_P(UngatedTileSwapTest, SlidesThatEndAfterThePlayerHasLeftChangeNothing) {
   setFlags({b().dropFlag});
   openBoard();
-  play("tap " + tile(b().solution.front().first) + "\ntap " + tile(b().solution.front().second));
+  play({tap(tile(b().solution.front().first)), tap(tile(b().solution.front().second))});
   while (level()->GME_CLIP.alive()) level()->DownBtn_fun();
-  play("wait 500\nframes 2");
-  expect("level GME_TOPCOUNT 0\ninput unlocked\nlevel HIT_ARR[" + std::to_string(b().solveFlag) + "] 0");
+  play({"wait 500", "frames 2"});
+  play({"expect level GME_TOPCOUNT 0", "expect input unlocked", expectFlag(b().solveFlag, 0)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, UngatedTileSwapTest, ::testing::ValuesIn(kBoards),
