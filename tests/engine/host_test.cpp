@@ -50,7 +50,7 @@ class HostTest : public EngineTest {
   // A new level object in room 1 after New game, with the host's log emptied.
   LevelEngine& newGame() {
     LevelEngine& level = newLevel();
-    play("tap " + L("play_btn"));
+    play(tap(L("play_btn")));
     host().calls.clear();
     return level;
   }
@@ -67,7 +67,7 @@ class HostTest : public EngineTest {
     return set;
   }
   void tapAll(const std::vector<std::string>& paths) {
-    for (const std::string& p : paths) play("tap " + L(p));
+    for (const std::string& p : paths) play(tap(L(p)));
   }
 
   std::unique_ptr<FakeHost> host_;
@@ -76,10 +76,10 @@ class HostTest : public EngineTest {
 TEST_F(HostTest, NewGameStartsPlayAndClearsThisLevelsEndMarksAndAsksForAnInterstitial) {
   host().LevelCompletbg = host().GAME_LEVEL1_END = host().GAME_LEVEL2_END = true;
   newLevel();
-  play("tap " + L("rateBtn"));
+  play(tap(L("rateBtn")));
   EXPECT_EQ(host().calls, Calls{"rateBtnFun"});
   host().calls.clear();
-  play("tap " + L("play_btn"));
+  play(tap(L("play_btn")));
   EXPECT_EQ(flagsSet(), (Names{"GAME_STARTED", "GAME_LEVEL2_END"}));
   EXPECT_EQ(host().calls, Calls{"preloadInterstitialAd"});
 }
@@ -118,7 +118,7 @@ TEST_F(HostTest, TheFinalPageMarksTheLevelFinishedDisposesTheInterstitialAndShow
   toFinalPage(newGame());
   EXPECT_EQ(flagsSet(), (Names{"GAME_LEVEL1_END", "LevelCompletbg"}));
   EXPECT_EQ(host().calls, (Calls{"disposeInterstitial", "showAdClipAtRest", "preloadInterstitialAd"}));
-  play("tap " + L("rateBtn"));
+  play(tap(L("rateBtn")));
   EXPECT_EQ(host().calls.back(), "rateBtnFun");
 }
 
@@ -155,16 +155,16 @@ TEST_F(HostTest, ContinueIsOfferedForASavedGameUnlessTheHostMarksTheLevelFinishe
     showGameScreen();
     host().GAME_LEVEL1_END = finished;
     newLevel();
-    play("expect " + L("loadbtn") + " frame " + (finished ? "2" : "1"));
+    play(expectFrame(L("loadbtn"), finished ? 2 : 1));
   }
 }
 
 TEST_F(HostTest, LosingTheNetworkPausesPlayAndItsReturnRenewsTheBanner) {
   newGame();
-  play("network off\nframes 1\nwait 1000\nexpect " + L("popUp") + " visible 1");
+  play({"network off", "frames 1", "wait 1000", expectVisible(L("popUp"), 1)});
   EXPECT_EQ(flagsSet(), (Names{"GAME_STARTED", "gameInterPause"}));
   EXPECT_TRUE(host().calls.empty());
-  play("network on\nframes 1\nexpect " + L("popUp") + " visible 0");
+  play({"network on", "frames 1", expectVisible(L("popUp"), 0)});
   EXPECT_EQ(flagsSet(), Names{"GAME_STARTED"});
   EXPECT_EQ(host().calls, (Calls{"destroyAd", "banner_new"}));
 }
@@ -182,9 +182,9 @@ TEST_F(HostTest, ADroppedLevelObjectLeavesItsHostAlone) {
                                     &LevelEngine::NextLevelFun, &LevelEngine::HOME_YES_FUN}) {
     (level.get()->*op)();
   }
-  play("network off\nframes 1\nwait 1100");
+  play({"network off", "frames 1", "wait 1100"});
   level->levelClip().gotoAndStop("FinalPage");
-  play("tap " + L("rateBtn"));
+  play(tap(L("rateBtn")));
   EXPECT_EQ(flagsSet(), Names{});
   EXPECT_EQ(host().calls, Calls{});
 }
@@ -194,7 +194,7 @@ TEST_F(HostTest, ALevelObjectActsOnItsHostOnlyWhileItsClipHangsTwoParentsBelowTh
   FakeHost elsewhere(root().child("ext_level"));
   auto stranger = std::make_shared<TestLevel>(elsewhere, session().platform(), levelClip());
   stranger->begin();
-  play("frames 1\ntap " + L("play_btn"));
+  play({"frames 1", tap(L("play_btn"))});
   EXPECT_EQ(stranger->CFRAME, 1);  // it plays
   EXPECT_EQ(stranger->host(), nullptr);
   EXPECT_FALSE(elsewhere.GAME_STARTED);

@@ -408,9 +408,20 @@ TEST_F(ShellTest, ThePopupsButtonQuitsAndTheQuitSavesAGameThatContinuesAfterARes
 
 // Every rate button is armed as every other control is: the hand cursor with its listener.
 TEST_F(ShellTest, EveryRateButtonShowsTheHandCursor) {
-  play("until / label a2\nuntil ad interstitial hidden within 5000\nexpect rateBtn hand 1\ntap play_btn\n"
-       "expect rateBtn hand 1\ntap next_btns\ntap L1\nframes 2\nexpect " + L1 + "/rateBtn hand 1\ntap " + L1 +
-       "/play_btn\ntap " + L1 + "/MUTE_BTN\nexpect " + L1 + "/MuteMc/rateBtn hand 1");
+  play({
+      "until / label a2",
+      "until ad interstitial hidden within 5000",
+      "expect rateBtn hand 1",
+      "tap play_btn",
+      "expect rateBtn hand 1",
+      "tap next_btns",
+      "tap L1",
+      "frames 2",
+      expectHand(L1 + "/rateBtn", 1),
+      tap(L1 + "/play_btn"),
+      tap(L1 + "/MUTE_BTN"),
+      expectHand(L1 + "/MuteMc/rateBtn", 1),
+  });
 }
 
 TEST_F(ShellTest, TheExitDialogsYesSavesAndQuits) {

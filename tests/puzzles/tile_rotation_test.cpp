@@ -112,8 +112,17 @@ TEST_F(TileRotationTest, TheShortestSequenceSolvesAtItsTenthTapAndPlaysOnAtOnce)
 // second rotation from the tiles' places in mid-slide.
 TEST_F(TileRotationTest, ARotateTapWhileARotationRunsDoesNothingAndTheRunningOneSnapsEveryTileHome) {
   const auto home = places();
-  play("ads interstitial unsupported\ntap " + board("r1") + "\nwait 100\nkey back\nexpect ext_level visible 1\n" +
-       "tap ext_level/exNo\nexpect input unlocked\ntap " + board("r1") + "\nwait 1500");
+  play({
+      "ads interstitial unsupported",
+      tap(board("r1")),
+      "wait 100",
+      "key back",
+      "expect ext_level visible 1",
+      "tap ext_level/exNo",
+      "expect input unlocked",
+      tap(board("r1")),
+      "wait 1500",
+  });
   EXPECT_EQ(places(), home);
   EXPECT_EQ(faces(), (Faces{3, 1, 2, 3, 2, 1, 2, 1, 3}));
   // The buttons answer again once the rotation is over.
