@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -13,30 +14,55 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkBytes = 1024;
 constexpr int kChannels = 16;
 constexpr int kMaxChannels = 256;
+
+// ALSA's own error handler, as its library declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes each failed step of finding a device to standard error itself: on a machine without
+// one, eight lines before the game's own. Its library is loaded here first (SDL then shares it)
+// and told to keep quiet; what failed still comes in SDL's error. The library stays loaded, so
+// that the setting holds for as long as SDL uses it.
+void silenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;  // no ALSA here: nothing to quiet
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaError);
+}
 }  // namespace
 
 void SdlSound::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-SdlSound::SdlSound(const ArtLibrary& art) : dir_(art.dir), files_(art.sounds) {
+SdlSound::SdlSound(const ArtLibrary& art) : dir_(art.dir), files_(art.sounds) {}
+
+SdlSound::~SdlSound() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+  }
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::ensureOpen() {
+  if (tried_) return open_;
+  tried_ = true;
+  silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::log(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
-    return;
+    return false;
   }
+  // A failed open keeps the audio started until the end: stopping it waits for SDL's device
+  // watch, up to a tenth of a second, which the game would feel.
+  started_ = true;
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
     Debug::log(std::string("sound: the audio device cannot be opened (") + Mix_GetError() + "); the game runs silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   open_ = true;
   channelSound_.resize(static_cast<size_t>(Mix_AllocateChannels(kChannels)));
-}
-
-SdlSound::~SdlSound() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  chunks_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return true;
 }
 
 Mix_Chunk* SdlSound::chunk(const std::string& name) {
@@ -65,7 +91,7 @@ int SdlSound::startOnFreeChannel(Mix_Chunk* chunk, int loops) {
 }
 
 void SdlSound::play(const std::string& name, int times) {
-  if (!open_ || times < 1) return;
+  if (times < 1 || !ensureOpen()) return;
   Mix_Chunk* sound = chunk(name);
   if (sound == nullptr) return;
   const int channel = startOnFreeChannel(sound, playsForever(times) ? -1 : times - 1);

@@ -1,12 +1,17 @@
 // The real sound backend on SDL's dummy audio driver (it plays into nothing), and without any
-// usable driver: it must run, stay silent when it has to, and report bad names and files once.
+// usable driver or device: it must run, open the device only when a sound first plays, stay
+// silent when it has to, say so in one line, and report bad names and files once.
 #include "runtime/services/sdl_sound.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,9 +54,10 @@ class SdlSoundTest : public ::testing::Test {
                   {"Missing", "sounds/no-such-sound.wav"}};
   }
 
-  // The backend on the given audio driver; the driver is read when the audio starts.
+  // The backend on the given audio driver, which stays set for the test: the driver is read
+  // when the audio starts, at the first play.
   std::unique_ptr<SdlSound> open(const char* driver) {
-    AudioDriver use(driver);
+    driver_.emplace(driver);
     return std::make_unique<SdlSound>(art);
   }
   std::string firstLine() const { return debug.lines().empty() ? "" : debug.lines().front(); }
@@ -60,12 +66,13 @@ class SdlSoundTest : public ::testing::Test {
   ArtLibrary art;
   escape::testing::TempDir scratch_{"escape-sound"};
   std::filesystem::path broken_;
+  std::optional<AudioDriver> driver_;
 };
 
 TEST_F(SdlSoundTest, PlaysTheLibrarySoundsOnTheDummyDriver) {
   auto sound = open("dummy");
-  ASSERT_FALSE(sound->silent()) << firstLine();
   sound->play("Button", 1);
+  ASSERT_FALSE(sound->silent()) << firstLine();
   sound->play("bgSound", kPlayForever);
   EXPECT_TRUE(sound->playing("bgSound"));
   sound->stopAll();
@@ -76,8 +83,8 @@ TEST_F(SdlSoundTest, PlaysTheLibrarySoundsOnTheDummyDriver) {
 
 TEST_F(SdlSoundTest, ManyPlaysAtOnceAllFindAChannel) {
   auto sound = open("dummy");
-  ASSERT_FALSE(sound->silent()) << firstLine();
   for (int i = 0; i < 40; ++i) sound->play("bgSound", kPlayForever);
+  ASSERT_FALSE(sound->silent()) << firstLine();
   sound->play("Button", kPlayForever);
   EXPECT_TRUE(sound->playing("Button"));
   EXPECT_TRUE(debug.lines().empty()) << firstLine();
@@ -85,12 +92,12 @@ TEST_F(SdlSoundTest, ManyPlaysAtOnceAllFindAChannel) {
 
 TEST_F(SdlSoundTest, ReportsAnUnknownNameOrABadFileOncePerName) {
   auto sound = open("dummy");
-  ASSERT_FALSE(sound->silent()) << firstLine();
   for (int i = 0; i < 3; ++i) {
     sound->play("NoSuchSound", 1);
     sound->play("Broken", 1);
     sound->play("Missing", kPlayForever);
   }
+  ASSERT_FALSE(sound->silent()) << firstLine();
   EXPECT_EQ(debug.lines().size(), 3u);
   EXPECT_EQ(debug.count("no library sound named \"NoSuchSound\""), 1u);
   EXPECT_EQ(debug.count(broken_.string()), 1u);
@@ -103,11 +110,75 @@ TEST_F(SdlSoundTest, ReportsAnUnknownNameOrABadFileOncePerName) {
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
   auto sound = open("no-such-audio-driver");
-  EXPECT_TRUE(sound->silent());
   sound->play("bgSound", kPlayForever);
+  EXPECT_TRUE(sound->silent());
   sound->play("NoSuchSound", 1);
   sound->stopAll();
   EXPECT_FALSE(sound->playing("bgSound"));
+  ASSERT_EQ(debug.lines().size(), 1u);
+  EXPECT_NE(debug.lines()[0].find("runs silent"), std::string::npos) << debug.lines()[0];
+}
+
+TEST_F(SdlSoundTest, TheAudioDeviceIsOpenedAtTheFirstPlayNotAtTheStart) {
+  // While the game starts no driver would open; by its first sound one does.
+  auto sound = open("no-such-audio-driver");
+  sound->stopAll();
+  EXPECT_FALSE(sound->playing("bgSound"));
+  EXPECT_FALSE(sound->silent());
+  driver_.emplace("dummy");
+  sound->play("bgSound", kPlayForever);
+  EXPECT_FALSE(sound->silent()) << firstLine();
+  EXPECT_TRUE(sound->playing("bgSound"));
+  EXPECT_TRUE(debug.lines().empty()) << firstLine();
+}
+
+// Writes what is written to standard error while it lives into a file, and gives it back.
+class StandardErrorCapture {
+ public:
+  explicit StandardErrorCapture(const std::filesystem::path& file) : file_(file) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int to = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(to, STDERR_FILENO);
+    close(to);
+  }
+  ~StandardErrorCapture() { restore(); }
+  std::string take() {
+    restore();
+    std::ifstream in(file_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  std::filesystem::path file_;
+  int saved_ = -1;
+};
+
+TEST_F(SdlSoundTest, ALSAWithoutADeviceAddsNoLinesOfItsOwnToTheGamesOne) {
+  // An empty ALSA configuration knows no device, on any machine.
+  const auto dir = std::filesystem::temp_directory_path() / ("escape-alsa-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "asound.conf").close();
+  setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
+  std::string written;
+  {
+    StandardErrorCapture capture(dir / "stderr.txt");
+    auto sound = open("alsa");
+    sound->play("Button", 1);
+    sound->play("bgSound", kPlayForever);
+    written = capture.take();
+    EXPECT_TRUE(sound->silent());
+  }
+  unsetenv("ALSA_CONFIG_PATH");
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(written, "");
   ASSERT_EQ(debug.lines().size(), 1u);
   EXPECT_NE(debug.lines()[0].find("runs silent"), std::string::npos) << debug.lines()[0];
 }
