@@ -1,6 +1,7 @@
 #pragma once
 // Opens web pages in the desktop's browser. Refused addresses and failures go to the debug
-// output only; the address is handed to the system directly, never through a shell.
+// output only, and so does a machine without a program that opens web pages (which the system
+// would not report); the address is handed to the system directly, never through a shell.
 #include "runtime/services/browser.h"
 
 namespace rt {

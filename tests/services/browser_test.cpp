@@ -1,5 +1,12 @@
 // Which addresses reach the browser, and that both browsers apply the same check.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "debug_capture.h"
 #include "runtime/services/recording_browser.h"
@@ -82,6 +89,57 @@ TEST(SdlBrowserTest, RefusedAddressesNeverReachTheSystem) {
   ASSERT_EQ(debug.lines().size(), 2u);
   EXPECT_EQ(debug.count("only http:// and https://"), 1u);
   EXPECT_EQ(debug.count("a space"), 1u);
+}
+
+// Sets PATH to one scratch directory for a test, into which it can put programs, and puts back
+// what was there.
+class ScratchPath {
+ public:
+  ScratchPath() : dir_(std::filesystem::temp_directory_path() / ("escape-path-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(dir_);
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    setenv("PATH", dir_.c_str(), 1);
+  }
+  ~ScratchPath() {
+    setenv("PATH", old_.c_str(), 1);
+    std::filesystem::remove_all(dir_);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string old_;
+};
+
+TEST(SdlBrowserTest, WithoutAProgramThatOpensPagesThatIsSaidInOneLine) {
+  ScratchPath path;
+  testing::DebugCapture debug;
+  SdlBrowser browser;
+  browser.open("https://example.org/escape/privacy");
+  ASSERT_EQ(debug.lines().size(), 1u);
+  EXPECT_EQ(debug.count("cannot open \"https://example.org/escape/privacy\""), 1u) << debug.lines()[0];
+  EXPECT_EQ(debug.count("xdg-open"), 1u) << debug.lines()[0];
+}
+
+TEST(SdlBrowserTest, TheProgramThatOpensPagesIsGivenTheAddress) {
+  ScratchPath path;
+  const auto opened = path.dir() / "opened.txt";
+  const auto opener = path.dir() / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$1\" > " << opened.string() << ".part && mv " << opened.string()
+                        << ".part " << opened.string() << "\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  testing::DebugCapture debug;
+  SdlBrowser browser;
+  browser.open("https://example.org/escape/walkthrough/level1");
+  // The system starts the program on its own and does not wait for it; wait a bounded while.
+  for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(opened);
+  std::string address;
+  std::getline(in, address);
+  EXPECT_EQ(address, "https://example.org/escape/walkthrough/level1");
+  EXPECT_TRUE(debug.lines().empty()) << debug.lines()[0];
 }
 
 }  // namespace
