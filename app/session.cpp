@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <iostream>
+
 #include "runtime/services/forced_network.h"
 #include "runtime/services/linux_network.h"
 #include "runtime/services/sdl_browser.h"
@@ -51,7 +53,11 @@ std::unique_ptr<Session> Session::create(const Options& options, std::string& er
         s->fakeNetwork_ = net.get();
         s->network_ = std::move(net);
       } else {
-        s->network_ = std::make_unique<rt::LinuxNetwork>(loop);
+        // The game pauses behind its network popup then, which quits only; the terminal says why.
+        s->network_ = std::make_unique<rt::LinuxNetwork>(loop, [] {
+          std::cerr << "escape: no network interface is up, so play waits behind the network popup; "
+                       "start with --network on to play without one\n";
+        });
       }
       break;
   }

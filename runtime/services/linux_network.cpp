@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -53,7 +54,10 @@ const char* openChangeSocket(int& fd) {
 }
 }  // namespace
 
-LinuxNetwork::LinuxNetwork(EventLoop& loop) : work_(loop), buffer_(kBufferBytes) { startWatching(); }
+LinuxNetwork::LinuxNetwork(EventLoop& loop, std::function<void()> whenNothingIsUp)
+    : work_(loop), buffer_(kBufferBytes), whenNothingIsUp_(std::move(whenNothingIsUp)) {
+  startWatching();
+}
 
 LinuxNetwork::~LinuxNetwork() { stopWatching(); }
 
@@ -101,6 +105,14 @@ void LinuxNetwork::poll() {
 }
 
 std::vector<NetworkInterface> LinuxNetwork::interfaces() const {
+  std::vector<NetworkInterface> found = list();
+  if (whenNothingIsUp_ && std::none_of(found.begin(), found.end(), [](const NetworkInterface& i) { return i.active; })) {
+    std::exchange(whenNothingIsUp_, nullptr)();
+  }
+  return found;
+}
+
+std::vector<NetworkInterface> LinuxNetwork::list() const {
   ifaddrs* raw = nullptr;
   if (getifaddrs(&raw) != 0) {
     report_("list", "network: cannot list the network interfaces (getifaddrs: " + errorText(errno) + ")");

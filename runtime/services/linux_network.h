@@ -5,7 +5,8 @@
 // makes one change notification, delivered on a later turn.
 //
 // If the socket cannot be opened the list still works; that is reported once and no change
-// events come.
+// events come. The first listing that finds no active interface can be told to whoever started
+// the game (the desktop game says at its terminal why it waits).
 #include <vector>
 
 #include "runtime/services/guarded_loop.h"
@@ -19,7 +20,8 @@ class LinuxNetwork : public NetworkService {
  public:
   static constexpr double kPollMs = 200;
 
-  explicit LinuxNetwork(EventLoop& loop);
+  // `whenNothingIsUp` is called once, at the first listing that finds no active interface.
+  explicit LinuxNetwork(EventLoop& loop, std::function<void()> whenNothingIsUp = {});
   ~LinuxNetwork() override;
   LinuxNetwork(const LinuxNetwork&) = delete;
   LinuxNetwork& operator=(const LinuxNetwork&) = delete;
@@ -37,6 +39,7 @@ class LinuxNetwork : public NetworkService {
   void startWatching();
   void stopWatching();
   void poll();
+  std::vector<NetworkInterface> list() const;
 
   GuardedLoop work_;
   NetworkListeners listeners_;
@@ -44,6 +47,7 @@ class LinuxNetwork : public NetworkService {
   EventLoop::TimerId pollTimer_ = 0;
   std::vector<char> buffer_;
   mutable ReportOnce report_;
+  mutable std::function<void()> whenNothingIsUp_;
 };
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -98,6 +99,7 @@ bool ip(const std::vector<std::string>& args) {
 }
 
 TEST(LinuxNetworkTest, ListsEachInterfaceOfThisMachineOnceInTheSystemsOrderWithoutLoopback) {
+  if (systemInterfaces().empty()) GTEST_SKIP() << "this machine has no network interface but loopback";
   EventLoop loop;
   LinuxNetwork net(loop);
   const std::vector<std::string> listed = names(net.interfaces());
@@ -172,6 +174,41 @@ TEST(LinuxNetworkTest, ATestInterfaceGoingUpAndDownMakesOneChangeNotificationPer
                                     {"inactive_after_down", "1"},
                                     {"loopback_listed", "0"}}))
       << report->text;
+}
+
+// Runs in a child inside a network namespace of its own, which holds only its loopback device:
+// the service lists nothing and says so once, however often it is asked.
+std::string listWithNothingUp() {
+  if (unshare(CLONE_NEWNET) != 0) {
+    return std::string("skip: cannot make a network namespace of its own here: ") + std::strerror(errno);
+  }
+  EventLoop loop;
+  int told = 0;
+  LinuxNetwork net(loop, [&] { ++told; });
+  size_t listed = 0;
+  for (int i = 0; i < 3; ++i) listed += net.interfaces().size();
+  std::ostringstream report;
+  report << "listed=" << listed << " told=" << told;
+  return report.str();
+}
+
+TEST(LinuxNetworkTest, TheFirstListingWithNothingUpIsToldOnce) {
+  std::optional<Report> report;
+  runReported(listWithNothingUp, report);
+  if (!report) return;
+  EXPECT_EQ(report->fields, (Fields{{"listed", "0"}, {"told", "1"}})) << report->text;
+}
+
+TEST(LinuxNetworkTest, AMachineWithAnInterfaceUpIsNotToldOfNone) {
+  EventLoop loop;
+  int told = 0;
+  LinuxNetwork net(loop, [&] { ++told; });
+  const std::vector<NetworkInterface> listed = net.interfaces();
+  if (std::none_of(listed.begin(), listed.end(), [](const NetworkInterface& i) { return i.active; })) {
+    GTEST_SKIP() << "no network interface is up on this machine";
+  }
+  net.interfaces();
+  EXPECT_EQ(told, 0);
 }
 
 // Runs in a child: with no descriptor left for the netlink socket the service still lists,
