@@ -1,14 +1,20 @@
 // The game's one program: the desktop game, the headless script player and the screenshot tool.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/headless_host.h"
 #include "app/session.h"
 #include "build_settings.h"
 #include "runtime/core/debug.h"
+#include "runtime/core/printable.h"
 #include "runtime/sdl/desktop.h"
 #include "runtime/store/local_store.h"
 
@@ -16,9 +22,14 @@ namespace {
 
 using escape::app::NetworkMode;
 
+// The largest side of a window, in pixels (on the desktop the display's own size limits it too).
+constexpr int kMaxWindowSide = 16384;
+
 struct CommandLine {
   bool headless = false;
-  std::string script, screenshot, dataDir, artDir = ESCAPE_ART_DIR, windowSize, network = "system";
+  std::string script, screenshot, dataDir, artDir = ESCAPE_ART_DIR;
+  std::pair<int, int> windowSize{0, 0};  // 0x0: the art's stage size
+  NetworkMode network = NetworkMode::System;
   std::vector<std::string> ads;
   bool noGame = false, strict = false, trace = false;
 };
@@ -30,6 +41,45 @@ std::optional<std::string> readText(const std::string& path) {
   out << in.rdbuf();
   return out.str();
 }
+
+// Why one side of --window-size is refused; empty when it is a whole number of pixels from 1 to
+// kMaxWindowSide, written in plain decimal digits.
+std::string windowSideRefusal(const std::string& side) {
+  const bool digits = !side.empty() && side.size() <= 5 && side[0] != '0' &&
+                      std::all_of(side.begin(), side.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && std::stoi(side) <= kMaxWindowSide) return {};
+  return "expected WIDTHxHEIGHT, each a whole number of pixels from 1 to " + std::to_string(kMaxWindowSide) +
+         ", found '" + rt::printable(side) + "'";
+}
+
+std::string dataDirRefusal(const std::string& dir) {
+  return dir.empty() ? "an empty name is no directory; leave the option out for the usual place" : "";
+}
+
+// A data directory of the run's own, made at its start and removed with all it holds at its end,
+// so that a headless run never writes over the player's saved games.
+class TemporaryDataDirectory {
+ public:
+  bool make(std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    std::string pattern = ((ec ? std::filesystem::path("/tmp") : base) / "escape-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "cannot make a temporary data directory " + pattern + ": " + std::strerror(errno);
+      return false;
+    }
+    path_ = pattern;
+    return true;
+  }
+  ~TemporaryDataDirectory() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 int runHeadless(std::unique_ptr<escape::app::Session> start, const escape::app::Options& options, const CommandLine& cl) {
   escape::app::HeadlessHost host(std::move(start), options);
@@ -58,18 +108,37 @@ int runHeadless(std::unique_ptr<escape::app::Session> start, const escape::app::
 
 int main(int argc, char** argv) {
   CommandLine cl;
+  const std::map<std::string, NetworkMode> networkModes{
+      {"system", NetworkMode::System}, {"on", NetworkMode::On}, {"off", NetworkMode::Off}};
   CLI::App cli{"Escape the Rooms: a point-and-click room-escape game."};
   cli.set_version_flag("--version", std::string(escape::settings::kVersion));
-  cli.add_flag("--headless", cl.headless, "Run without a window, on a virtual clock, with test doubles of every service");
-  cli.add_option("--script", cl.script, "Commands for the headless player, one a line (see the README)");
-  cli.add_option("--screenshot", cl.screenshot, "Write a PNG of the final frame (runs headless)");
-  cli.add_option("--data-dir", cl.dataDir, "Where the saved games live (also ESCAPE_DATA_DIR)");
-  cli.add_option("--art", cl.artDir, "The art directory, holding game.json")->capture_default_str();
+  CLI::Option* headless =
+      cli.add_flag("--headless", cl.headless, "Run without a window, on a virtual clock, with test doubles of every service");
+  cli.add_option("--script", cl.script, "Commands for the headless player, one a line (see the README)")
+      ->type_name("FILE")
+      ->needs(headless);
+  // A screenshot run is a headless run.
+  cli.add_option("--screenshot", cl.screenshot, "Write a PNG of the final frame (runs headless)")
+      ->type_name("FILE")
+      ->trigger_on_parse()
+      ->each([headless](const std::string&) { headless->add_result("true"); });
+  cli.add_option("--data-dir", cl.dataDir,
+                 "Where the saved games live (default: the desktop game's ~/.local/share/escape; for a headless "
+                 "run a new temporary directory, removed at its end)")
+      ->type_name("DIR")
+      ->envname("ESCAPE_DATA_DIR")
+      ->check(CLI::Validator(dataDirRefusal, ""));
+  cli.add_option("--art", cl.artDir, "The art directory, holding game.json")->type_name("DIR")->capture_default_str();
   cli.add_flag("--no-game", cl.noGame, "Show the art alone, without the game's code");
-  cli.add_option("--window-size", cl.windowSize, "Window size as WIDTHxHEIGHT (default: the art's stage size)");
+  cli.add_option("--window-size", cl.windowSize, "Window size (default: the art's stage size)")
+      ->delimiter('x')
+      ->type_name("WIDTHxHEIGHT")
+      ->check(CLI::Validator(windowSideRefusal, ""));
   cli.add_option("--network", cl.network, "The network: system (what the machine has), on or off")
-      ->check(CLI::IsMember({"system", "on", "off"}))
-      ->capture_default_str();
+      ->transform(CLI::Transformer(networkModes).description(""))
+      ->transform(CLI::IsMember(networkModes).description(""))  // runs first: only the names, no numbers
+      ->type_name("system|on|off")
+      ->default_str("system");
   cli.add_option("--ads", cl.ads,
                  "Advertising stand-ins, as the script's ads command takes them (e.g. --ads interstitial nofill video fill)")
       ->expected(0, -1);
@@ -77,31 +146,41 @@ int main(int argc, char** argv) {
   cli.add_flag("--trace", cl.trace, "Print hooks run, taps delivered and timers fired");
   CLI11_PARSE(cli, argc, argv);
 
-  if (!cl.screenshot.empty()) cl.headless = true;
-  if (!cl.script.empty() && !cl.headless) {
-    std::cerr << "--script runs in the headless player: add --headless\n";
-    return 2;
-  }
-  int width = 0, height = 0;
-  if (!cl.windowSize.empty() && std::sscanf(cl.windowSize.c_str(), "%dx%d", &width, &height) != 2) {
-    std::cerr << "--window-size: expected WIDTHxHEIGHT, found " << cl.windowSize << '\n';
-    return 2;
-  }
+  std::optional<rt::sdl::Display> display;
   if (!cl.headless) {
-    std::string why;
-    if (!rt::sdl::displayAvailable(why)) {
-      std::cerr << "No display is available (" << why << "); run `escape --headless --script FILE` instead.\n";
+    display.emplace();
+    if (!display->unavailable().empty()) {
+      std::cerr << "No display is available (" << display->unavailable()
+                << "); run `escape --headless --script FILE` instead.\n";
       return 1;
+    }
+    const auto [width, height] = cl.windowSize;
+    if (const auto desktop = display->desktopSize(); desktop && (width > desktop->first || height > desktop->second)) {
+      std::cerr << "--window-size: " << width << "x" << height << " is larger than the display (" << desktop->first
+                << "x" << desktop->second << ")\n";
+      return 2;
     }
   }
   rt::Debug::setTracing(cl.trace);
 
   escape::app::Options options;
   options.artDir = cl.artDir;
-  options.dataDir = !cl.dataDir.empty() ? std::filesystem::path(cl.dataDir) : rt::StoreDatabase::defaultDirectory();
+  TemporaryDataDirectory scratch;
+  if (!cl.dataDir.empty()) {
+    options.dataDir = cl.dataDir;
+  } else if (cl.headless) {
+    std::string error;
+    if (!scratch.make(error)) {
+      std::cerr << error << '\n';
+      return 1;
+    }
+    options.dataDir = scratch.path();
+  } else {
+    options.dataDir = rt::StoreDatabase::defaultDirectory();
+  }
   options.headless = cl.headless;
   options.withGame = !cl.noGame;
-  options.network = cl.network == "on" ? NetworkMode::On : cl.network == "off" ? NetworkMode::Off : NetworkMode::System;
+  options.network = cl.network;
   options.adSettings = cl.ads;
   std::string error;
   auto session = escape::app::Session::create(options, error);
@@ -110,6 +189,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (cl.headless) return runHeadless(std::move(session), options, cl);
-  return rt::sdl::runWindow(session->runtime(), session->lifecycle(), {&session->ads(), &session->video()},
-                            rt::sdl::WindowOptions{width, height, {}});
+  return display->runWindow(session->runtime(), session->lifecycle(), {&session->ads(), &session->video()},
+                            rt::sdl::WindowOptions{cl.windowSize.first, cl.windowSize.second, {}});
 }

@@ -3,7 +3,10 @@
 // mouse, touch and keys into the game's input and lifecycle events, and runs the event loop in
 // real time. The same drawing also writes screenshots without any display.
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace rt {
 
@@ -25,12 +28,33 @@ struct AdOverlays {
   rt::StandInVideoAds* video = nullptr;
 };
 
-// Whether a window can be shown here; when not, `why` says so in one line.
-bool displayAvailable(std::string& why);
+class SdlSession;
 
-// Opens a resizable window and runs the runtime in real time until the lifecycle finishes or
-// the window is closed; returns the exit status.
-int runWindow(rt::Runtime& runtime, rt::Lifecycle& lifecycle, AdOverlays overlays, const WindowOptions& options);
+// SDL's video, started once for a run of the desktop game. That start is also what tells whether
+// a window can be shown here: nothing starts and stops the video only to find out (which costs
+// a start, and makes the next one slower).
+class Display {
+ public:
+  Display();
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Why no window a person can see opens here (no display is named, the video cannot start, or
+  // its driver shows no window, as the offscreen one); empty when one can.
+  const std::string& unavailable() const { return unavailable_; }
+  // The size of the desktop the window opens on, when the video started and knows it.
+  std::optional<std::pair<int, int>> desktopSize() const;
+
+  // Opens a resizable window and runs the runtime in real time until the lifecycle finishes or
+  // the window is closed; returns the exit status. It runs on any video driver that started,
+  // the offscreen one too.
+  int runWindow(rt::Runtime& runtime, rt::Lifecycle& lifecycle, AdOverlays overlays, const WindowOptions& options);
+
+ private:
+  std::unique_ptr<SdlSession> video_;
+  std::string unavailable_;
+};
 
 // Draws the stage as it stands now into a PNG with the same drawing as the window (a software
 // renderer, no display needed).

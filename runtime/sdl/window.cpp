@@ -136,34 +136,44 @@ void DesktopWindow::updateScreenSaver() {
 
 }  // namespace
 
-bool displayAvailable(std::string& why) {
+Display::Display() {
 #ifdef __linux__
-  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return false;
+  const auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  };
+  if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+    unavailable_ = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return;
   }
 #endif
-  SdlSession session(SDL_INIT_VIDEO);
-  if (!session.error().empty()) {
-    why = "no display: " + session.error();
-    return false;
-  }
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "dummy" || driver == "offscreen") {
-    why = "no display: the video driver '" + driver + "' shows no window";
-    return false;
-  }
-  return true;
-}
-
-int runWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overlays, const WindowOptions& options) {
   // The back key is the game's, not the system's; touches are not also reported as mouse clicks.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  if (!session.error().empty()) {
-    std::cerr << "escape: " << session.error() << "\n";
+  video_ = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!video_->error().empty()) {
+    unavailable_ = "no display: " + video_->error();
+    video_.reset();
+    return;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "dummy" || driver == "offscreen") {
+    unavailable_ = "no display: the video driver '" + driver + "' shows no window";
+  }
+}
+
+Display::~Display() = default;
+
+std::optional<std::pair<int, int>> Display::desktopSize() const {
+  SDL_DisplayMode mode{};
+  if (!video_ || SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return std::nullopt;
+  return std::pair{mode.w, mode.h};
+}
+
+int Display::runWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overlays, const WindowOptions& options) {
+  if (!video_) {
+    std::cerr << "escape: " << unavailable_ << "\n";
     return 1;
   }
   std::string error;

@@ -1,4 +1,6 @@
-// The program `escape` as a person runs it from the command line.
+// The program `escape` as a person runs it from the command line. Each run gets a home and a
+// temporary directory of the test's own: after every test the home is still empty (no run
+// touches the player's saved games) and nothing is left in the temporary directory.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,23 +15,60 @@
 
 namespace {
 
-// Runs escape with arguments; returns its exit status and what it printed.
-std::pair<int, std::string> run(const std::string& args) {
-  const std::string command = std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) out += buf;
-  const int status = p ? pclose(p) : -1;
-  return {WEXITSTATUS(status), out};
-}
+namespace fs = std::filesystem;
 
-TEST(EscapeProgram, AScreenshotOfAScriptsLastFrameHasTheStageSizeAndShowsTheScreen) {
-  const escape::testing::TempDir dir("escape-cli");
-  std::ofstream(dir / "to-title.esc") << "until / label a2\nuntil ad interstitial hidden within 5000\n";
+// A title screen reached, level 1 started and the app sent to the background there, which
+// saves the level.
+constexpr const char* kSaveALevel = R"(until / label a2
+until ad interstitial hidden within 5000
+tap play_btn
+tap next_btns
+tap L1
+frames 2
+tap StartGameMc/MainGameMc1/play_btn
+frames 2
+app deactivate
+expect store path1 CFRAME 1
+)";
+
+class EscapeProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(home());
+    fs::create_directories(tmp());
+  }
+  void TearDown() override {
+    EXPECT_TRUE(fs::is_empty(home())) << "a run wrote into the home directory";
+    EXPECT_TRUE(fs::is_empty(tmp())) << "a run left its temporary files";
+  }
+  fs::path home() const { return dir / "home"; }
+  fs::path tmp() const { return dir / "tmp"; }
+  fs::path file(const std::string& name, const std::string& text) const {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+
+  // Runs escape with arguments (shell words) in the test's home, with no data directory named by
+  // the environment unless `environment` (NAME=VALUE words) names one; returns its exit status
+  // and what it printed.
+  std::pair<int, std::string> run(const std::string& args, const std::string& environment = "") const {
+    const std::string command = "env -u ESCAPE_DATA_DIR -u XDG_DATA_HOME HOME='" + home().string() + "' TMPDIR='" +
+                                tmp().string() + "' " + environment + " " + ESCAPE_BINARY + " " + args + " 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    const int status = p ? pclose(p) : -1;
+    return {WEXITSTATUS(status), out};
+  }
+
+  const escape::testing::TempDir dir{"escape-cli"};
+};
+
+TEST_F(EscapeProgram, AScreenshotOfAScriptsLastFrameHasTheStageSizeAndShowsTheScreen) {
+  const auto script = file("to-title.esc", "until / label a2\nuntil ad interstitial hidden within 5000\n");
   const auto png = dir / "title.png";
-  auto [status, out] = run("--screenshot " + png.string() + " --script " + (dir / "to-title.esc").string() + " --data-dir " +
-                           (dir / "data").string());
+  auto [status, out] = run("--screenshot " + png.string() + " --script " + script.string());
   ASSERT_EQ(status, 0) << out;
   SDL_Surface* image = IMG_Load(png.string().c_str());
   ASSERT_TRUE(image) << IMG_GetError();
@@ -46,29 +85,76 @@ TEST(EscapeProgram, AScreenshotOfAScriptsLastFrameHasTheStageSizeAndShowsTheScre
   SDL_FreeSurface(image);
 }
 
-TEST(EscapeProgram, HelpVersionAndMistakesAreAnsweredInWords) {
+TEST_F(EscapeProgram, HelpVersionAndMistakesAreAnsweredInWords) {
   auto [helpStatus, help] = run("--help");
   EXPECT_EQ(helpStatus, 0);
   EXPECT_NE(help.find("--headless"), std::string::npos);
   auto [versionStatus, version] = run("--version");
   EXPECT_EQ(versionStatus, 0);
   EXPECT_NE(version.find("0."), std::string::npos);
-  const escape::testing::TempDir dir("escape-cli");
-  auto [scriptStatus, script] = run("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "missing.esc").string());
-  EXPECT_NE(scriptStatus, 0);
-  EXPECT_NE(script.find("cannot read the script"), std::string::npos) << script;
-  std::ofstream(dir / "bad.esc") << "wait\n";
-  auto [badStatus, bad] = run("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "bad.esc").string());
-  EXPECT_NE(badStatus, 0);
-  EXPECT_NE(bad.find("bad.esc:1: wait: expected wait followed by a number"), std::string::npos) << bad;
-  auto [artStatus, art] = run("--headless --art " + dir.path().string() + " --data-dir " + (dir / "data").string());
-  EXPECT_NE(artStatus, 0);
-  EXPECT_NE(art.find("game.json: cannot read the art manifest"), std::string::npos) << art;
+  const auto bad = file("bad.esc", "wait\n");
+  struct Mistake {
+    std::string args, answer;
+  };
+  const Mistake mistakes[] = {
+      {"--headless --script " + (dir / "missing.esc").string(), "cannot read the script"},
+      {"--headless --script " + bad.string(), "bad.esc:1: wait: expected wait followed by a number"},
+      {"--headless --art " + dir.path().string(), "game.json: cannot read the art manifest"},
+      {"--script " + bad.string(), "--script requires --headless"},
+      {"--headless --network 1", "--network: 1 not in {off,on,system}"},
+      {"--headless --network online", "--network: online not in {off,on,system}"},
+      {"--headless --data-dir ''", "--data-dir: an empty name is no directory"},
+  };
+  for (const Mistake& m : mistakes) {
+    auto [status, out] = run(m.args);
+    EXPECT_NE(status, 0) << m.args;
+    EXPECT_NE(out.find(m.answer), std::string::npos) << m.args << ": " << out;
+  }
 }
 
-TEST(EscapeProgram, WithoutADisplayTheGameSaysSoAndPointsToTheHeadlessMode) {
-  const escape::testing::TempDir dir("escape-cli");
-  auto [status, out] = run("--data-dir " + (dir / "data").string());
+TEST_F(EscapeProgram, AWindowSizeIsTwoPositiveWholeNumbersWithinTheLimits) {
+  const std::string refused[] = {"0x0",   "-5x-5",        "10x10junk", "99999999999x1", "16385x10", "10x16385",
+                                 "0x480", "010x10",       "+10x10",    "' 10x10'",      "800X480",  "800",
+                                 "x480",  "800x480x480",  "''",        "800.5x480",     "1e3x480",  "0x10"};
+  for (const std::string& size : refused) {
+    auto [status, out] = run("--headless --window-size " + size);
+    EXPECT_NE(status, 0) << size << ": " << out;
+    EXPECT_NE(out.find("--window-size"), std::string::npos) << size << ": " << out;
+  }
+  for (const std::string size : {"1x1", "800x480", "16384x16384"}) {
+    auto [status, out] = run("--headless --window-size " + size);
+    EXPECT_EQ(status, 0) << size << ": " << out;
+  }
+}
+
+TEST_F(EscapeProgram, EachHeadlessRunWithoutADataDirectoryHasAFreshOneOfItsOwn) {
+  const auto save = file("save.esc", kSaveALevel);
+  auto [saved, savedOut] = run("--headless --script " + save.string());
+  ASSERT_EQ(saved, 0) << savedOut;
+  // The next run finds no saved game: the first one's went away with its directory.
+  const auto look = file("look.esc", "expect store path1 empty\n");
+  auto [looked, lookedOut] = run("--headless --script " + look.string());
+  EXPECT_EQ(looked, 0) << lookedOut;
+}
+
+TEST_F(EscapeProgram, ADataDirectoryNamedByTheOptionOrTheEnvironmentKeepsItsSaves) {
+  const auto save = file("save.esc", kSaveALevel);
+  const auto look = file("look.esc", "expect store path1 CFRAME 1\n");
+  struct Named {
+    std::string option, environment;
+  };
+  const Named ways[] = {{"--data-dir '" + (dir / "by-option").string() + "'", ""},
+                        {"", "ESCAPE_DATA_DIR='" + (dir / "by-environment").string() + "'"}};
+  for (const Named& way : ways) {
+    auto [saved, savedOut] = run("--headless --script " + save.string() + " " + way.option, way.environment);
+    ASSERT_EQ(saved, 0) << way.option << way.environment << ": " << savedOut;
+    auto [looked, lookedOut] = run("--headless --script " + look.string() + " " + way.option, way.environment);
+    EXPECT_EQ(looked, 0) << way.option << way.environment << ": " << lookedOut;
+  }
+}
+
+TEST_F(EscapeProgram, WithoutADisplayTheGameSaysSoAndPointsToTheHeadlessMode) {
+  auto [status, out] = run("");
   // Under the test's environment there is no display.
   EXPECT_NE(status, 0);
   EXPECT_NE(out.find("--headless"), std::string::npos) << out;

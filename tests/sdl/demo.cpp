@@ -136,11 +136,11 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::string why;
-  if (!rt::sdl::displayAvailable(why)) {
-    std::cerr << why << "; try --screenshot FILE instead\n";
+  rt::sdl::Display display;
+  if (!display.unavailable().empty()) {
+    std::cerr << display.unavailable() << "; try --screenshot FILE instead\n";
     return 1;
   }
   if (quitAfter > 0) demo.runtime.loop.setTimeout(quitAfter, "demo quits", [&] { demo.lifecycle.quit(); });
-  return rt::sdl::runWindow(demo.runtime, demo.lifecycle, overlays, {width, height, {}});
+  return display.runWindow(demo.runtime, demo.lifecycle, overlays, {width, height, {}});
 }

@@ -18,6 +18,7 @@ class WindowTest : public GreyboxTest {
   }
   std::unique_ptr<Lifecycle> lifecycle;
   std::vector<std::string> log;
+  Display display;
 };
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheRunAfterOneDeactivation) {
@@ -26,7 +27,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheRunAfterOneDeactivation) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
   });
-  EXPECT_EQ(runWindow(*runtime, *lifecycle, {}, {}), 0);
+  EXPECT_EQ(display.runWindow(*runtime, *lifecycle, {}, {}), 0);
   EXPECT_TRUE(lifecycle->finished());
   EXPECT_EQ(log, (std::vector<std::string>{"invoke", "deactivate"}));
   EXPECT_GE(runtime->loop.framesRun(), 1u) << "the frame passes ran";
@@ -35,19 +36,18 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheRunAfterOneDeactivation) {
 
 TEST_F(WindowTest, TheGamesOwnQuitEndsTheRun) {
   runtime->loop.setTimeout(30, "the game quits", [this] { lifecycle->quit(); });
-  EXPECT_EQ(runWindow(*runtime, *lifecycle, {}, {320, 200, {}}), 0);
+  EXPECT_EQ(display.runWindow(*runtime, *lifecycle, {}, {320, 200, {}}), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"invoke", "deactivate"}));
 }
 
 TEST_F(WindowTest, MissingFontStillRunsTheWindow) {
   runtime->loop.setTimeout(10, "the game quits", [this] { lifecycle->quit(); });
-  EXPECT_EQ(runWindow(*runtime, *lifecycle, {}, {0, 0, (scratch.path() / "no-font.ttf").string()}), 0);
+  EXPECT_EQ(display.runWindow(*runtime, *lifecycle, {}, {0, 0, (scratch.path() / "no-font.ttf").string()}), 0);
 }
 
-TEST(DisplayAvailable, ADriverWithoutWindowsIsNoDisplay) {
-  std::string why;
-  EXPECT_FALSE(displayAvailable(why));
-  EXPECT_NE(why.find("offscreen"), std::string::npos) << why;
+TEST(DisplayTest, ADriverWithoutWindowsIsNoDisplay) {
+  Display display;
+  EXPECT_NE(display.unavailable().find("offscreen"), std::string::npos) << display.unavailable();
 }
 
 }  // namespace
