@@ -50,32 +50,36 @@ std::string ClipNode::describe() const {
   return out + ")";
 }
 
-void ClipNode::insertChild(std::shared_ptr<ClipNode> child) {
-  child->parent = this;
-  auto pos = std::find_if(children.begin(), children.end(),
-                          [&](const auto& c) { return c->placementIndex > child->placementIndex; });
-  children.insert(pos, std::move(child));
+void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>> added) {
+  // Each new child goes before the first child whose placement comes later in the art. The new
+  // ones come in art order, so one walk along the children places them all.
+  std::vector<std::shared_ptr<ClipNode>> merged;
+  merged.reserve(children.size() + added.size());
+  auto old = children.begin();
+  for (auto& child : added) {
+    while (old != children.end() && (*old)->placementIndex <= child->placementIndex) merged.push_back(std::move(*old++));
+    child->parent = this;
+    merged.push_back(std::move(child));
+  }
+  std::move(old, children.end(), std::back_inserter(merged));
+  children = std::move(merged);
 }
 
-void ClipNode::createChildren() {
-  if (!symbol) return;
-  for (size_t i = 0; i < symbol->children.size(); ++i) {
-    const Placement& p = symbol->children[i];
-    if (p.holds(frame)) insertChild(stage.create(p, static_cast<int>(i)));
-  }
-}
+void ClipNode::createChildren() { updateChildren(0, frame); }
 
 void ClipNode::updateChildren(int oldFrame, int newFrame) {
   if (!symbol) return;
   std::vector<std::shared_ptr<ClipNode>> gone;
-  for (const auto& c : children) {
-    if (c->placement && !c->placement->holds(newFrame)) gone.push_back(c);
-  }
-  for (const auto& c : gone) c->detach();
+  const auto leaves = [&](const std::shared_ptr<ClipNode>& c) { return c->placement && !c->placement->holds(newFrame); };
+  std::copy_if(children.begin(), children.end(), std::back_inserter(gone), leaves);
+  children.erase(std::remove_if(children.begin(), children.end(), leaves), children.end());
+  for (const auto& c : gone) c->markDestroyed();
+  std::vector<std::shared_ptr<ClipNode>> added;
   for (size_t i = 0; i < symbol->children.size(); ++i) {
     const Placement& p = symbol->children[i];
-    if (p.holds(newFrame) && !p.holds(oldFrame)) insertChild(stage.create(p, static_cast<int>(i)));
+    if (p.holds(newFrame) && !p.holds(oldFrame)) added.push_back(stage.create(p, static_cast<int>(i)));
   }
+  if (!added.empty()) insertChildren(std::move(added));
 }
 
 void ClipNode::jump(int target, bool play) {

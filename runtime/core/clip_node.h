@@ -63,7 +63,7 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
  private:
   void land(int frame, bool play);
   void updateChildren(int oldFrame, int newFrame);
-  void insertChild(std::shared_ptr<ClipNode> child);
+  void insertChildren(std::vector<std::shared_ptr<ClipNode>> added);
   void markDestroyed();
 };
 

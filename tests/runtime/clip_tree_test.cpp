@@ -130,6 +130,18 @@ TEST_F(SpanTest, ChildOrderCanBeReadRaisedAndPutBack) {
   EXPECT_EQ(keep.childIndex(), root().numChildren() - 1);
 }
 
+TEST_F(RuntimeTest, ChildrenMadeOnAFrameGoBelowTheFirstLaterPlacementWhateverCodeReordered) {
+  load(R"({"Root": {"frames": 2, "stops": [1, 2], "children": [
+      {"name": "a", "symbol": "Box"}, {"name": "b", "symbol": "Box", "frames": 2},
+      {"name": "c", "symbol": "Box"}, {"name": "d", "symbol": "Box", "frames": 2}]},
+    "Box": {}})");
+  root().child("a").raiseToTop();  // c, a
+  root().gotoAndStop(2);
+  std::string order;
+  for (const ClipRef& c : root().children()) order += c.name();
+  EXPECT_EQ(order, "bcad");  // b below c (the first placed after it), d on top
+}
+
 TEST_F(SpanTest, ListenersAreIdentifiedByNameOrAreUnique) {
   ClipRef keep = root().child("keep");
   int calls = 0;
