@@ -4,16 +4,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "app/headless_host.h"
 #include "app/session.h"
 #include "build_settings.h"
 #include "runtime/core/debug.h"
+#include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
 #include "runtime/sdl/desktop.h"
 #include "runtime/store/local_store.h"
@@ -34,13 +33,8 @@ struct CommandLine {
   bool noGame = false, strict = false, trace = false;
 };
 
-std::optional<std::string> readText(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+// A script is a few hundred lines; this is far more than any needs.
+constexpr size_t kScriptLimit = size_t{8} << 20;
 
 // Why one side of --window-size is refused; empty when it is a whole number of pixels from 1 to
 // kMaxWindowSide, written in plain decimal digits.
@@ -85,13 +79,13 @@ int runHeadless(std::unique_ptr<escape::app::Session> start, const escape::app::
   escape::app::HeadlessHost host(std::move(start), options);
   int status = 0;
   if (!cl.script.empty()) {
-    auto text = readText(cl.script);
-    if (!text) {
-      std::cerr << cl.script << ": cannot read the script\n";
+    const rt::FileRead read = rt::readRegularFile(cl.script, kScriptLimit);
+    if (!read.text) {
+      std::cerr << rt::printable(cl.script) << ": cannot read the script: " << read.error << '\n';
       return 2;
     }
     rt::script::Player player(host, std::cout, rt::script::Options{cl.strict});
-    status = player.run(rt::script::parse(*text, cl.script), cl.script);
+    status = player.run(rt::script::parse(*read.text, cl.script), cl.script);
   }
   if (!cl.screenshot.empty()) {
     std::string error;

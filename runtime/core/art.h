@@ -16,6 +16,11 @@
 
 namespace rt {
 
+// The most a file of the art may hold: a manifest or an included file of symbols, and a picture or
+// a sound. Each is far beyond what the game's own art needs.
+inline constexpr size_t kArtFileLimit = size_t{8} << 20;
+inline constexpr size_t kArtMediaLimit = size_t{32} << 20;
+
 struct Placement {
   std::string name;           // instance name
   std::string symbol;         // symbol of the child; empty for a text field
@@ -44,12 +49,18 @@ struct Symbol {
   std::optional<int> frameOf(std::string_view label) const;
 };
 
+// Looks symbols up by any kind of text without making a string of it.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct ArtLibrary {
   std::filesystem::path dir;
   int stageWidth = 0, stageHeight = 0;
   double frameRate = 30;
   std::string root;
-  std::unordered_map<std::string, Symbol> symbols;
+  std::unordered_map<std::string, Symbol, NameHash, std::equal_to<>> symbols;
   std::map<std::string, std::filesystem::path> sounds;  // library sound name -> file
 
   const Symbol* find(std::string_view name) const;

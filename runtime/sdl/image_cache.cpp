@@ -5,7 +5,10 @@
 #include <mutex>
 #include <set>
 
+#include "runtime/core/art.h"
 #include "runtime/core/debug.h"
+#include "runtime/core/file_read.h"
+#include "runtime/core/printable.h"
 
 namespace rt::sdl {
 
@@ -35,17 +38,17 @@ SDL_Texture* ImageCache::get(const std::string& file) {
 }
 
 SDL_Texture* ImageCache::load(const std::string& file) {
-  const std::filesystem::path name(file);
-  // Pictures belong to the art: a name that is absolute or climbs out of the art folder is refused.
-  bool inside = !name.empty() && name.is_relative();
-  for (const auto& part : name) inside = inside && part != "..";
-  if (!inside) {
-    reportOnce(file, "art picture '" + file + "': expected a file name inside the art folder " + dir_.string());
+  // Pictures belong to the art: one whose real path leads out of the art folder is refused, and
+  // so is anything but a regular file.
+  const std::filesystem::path path = dir_ / file;
+  const FileRead read = readRegularFile(path, kArtMediaLimit, dir_);
+  if (!read.text) {
+    reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be read: " + read.error);
     return nullptr;
   }
-  const std::filesystem::path path = dir_ / name;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, path.string().c_str());
-  if (!texture) reportOnce(path.string(), "art picture " + path.string() + ": cannot be loaded (" + IMG_GetError() + ")");
+  SDL_RWops* data = SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size()));
+  SDL_Texture* texture = IMG_LoadTexture_RW(renderer_, data, 1);
+  if (!texture) reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be loaded (" + IMG_GetError() + ")");
   return texture;
 }
 

@@ -17,7 +17,7 @@ class ImageCache {
   ImageCache& operator=(const ImageCache&) = delete;
 
   // The picture of a file named relative to the art folder; null when it cannot be loaded or
-  // the name leads outside the art folder.
+  // its real path leads outside the art folder.
   SDL_Texture* get(const std::string& file);
 
  private:

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/file_read.h"
+#include "runtime/core/printable.h"
 #include "runtime/services/sound_repeat.h"
 
 namespace rt {
@@ -72,9 +74,11 @@ Mix_Chunk* SdlSound::chunk(const std::string& name) {
     report_(name, "sound: the art has no library sound named \"" + name + "\"");
   } else {
     const std::filesystem::path path = dir_ / file->second;
-    loaded.reset(Mix_LoadWAV(path.c_str()));
+    const FileRead read = readRegularFile(path, kArtMediaLimit, dir_);
+    if (read.text) loaded.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1));
     if (!loaded) {
-      report_(name, "sound: library sound \"" + name + "\": cannot load " + path.string() + ": " + Mix_GetError());
+      report_(name, "sound: library sound \"" + printable(name) + "\": cannot load " + printable(path.string()) + ": " +
+                        (read.text ? Mix_GetError() : read.error));
     }
   }
   return chunks_.emplace(name, std::move(loaded)).first->second.get();

@@ -2,10 +2,15 @@
 // was expected, never a crash.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "runtime/core/art.h"
+#include "tests/runtime/no_hang.h"
 #include "tests/support/temp_dir.h"
 
 namespace rt {
@@ -93,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"overlapping names", manifest(R"({"Root":{"frames":4,"children":[
                  {"name":"m1","symbol":"B","frames":[1,2]},{"name":"m1","symbol":"B","frames":[2,4]}]},"B":{}})"),
                "at /symbols/Root/children/1: overlapping names on one frame: 'm1'"},
+        BadArt{"overlapping names apart", manifest(R"({"Root":{"frames":4,"children":[
+                 {"name":"m1","symbol":"B","frames":[1,4]},{"name":"m2","symbol":"B"},{"name":"m1","symbol":"B","frames":4}]},"B":{}})"),
+               "at /symbols/Root/children/2: overlapping names on one frame: 'm1' is already placed on frames 4 to 4"},
+        BadArt{"a label given twice", manifest(R"({"Root":{"frames":2,"labels":{"a1":1,"a1":2}}})"),
+               "at /symbols/Root/labels/a1: a second frame for the label 'a1'"},
+        BadArt{"a symbol given twice in a file", manifest(R"({"Root":{},"Root":{}})"),
+               "at /symbols/Root: symbol 'Root' is defined twice"},
         BadArt{"bad span", manifest(R"({"Root":{"frames":2,"children":[{"name":"m1","symbol":"B","frames":[2,5]}]},"B":{}})"),
                "at /symbols/Root/children/0/frames: bad span"},
         BadArt{"reversed span", manifest(R"({"Root":{"frames":3,"children":[{"name":"m1","symbol":"B","frames":[3,2]}]},"B":{}})"),
@@ -135,14 +147,111 @@ TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
   EXPECT_NE(load.error.find("cannot read"), std::string::npos) << load.error;
 }
 
-TEST(ArtLoader, IncludesOnlyRegularFiles) {
-  // A device or a pipe under an art file's name could be read without end; a directory stands in.
-  const escape::testing::TempDir dir("escape-art-loader");
-  std::filesystem::create_directories(dir / "rooms.json");
-  std::ofstream(dir / "game.json") << manifest(R"({"Root":{}})", R"("include":["rooms.json"],)");
-  const ArtLoad load = loadArt(dir / "game.json");
-  ASSERT_FALSE(load.art);
-  EXPECT_NE(load.error.find("at /include/0: cannot read"), std::string::npos) << load.error;
+// An art directory in a scratch folder: game.json includes rooms.json, and a file outside.txt
+// lies beside the directory. Each case puts something hostile in the place of one of the two.
+class ArtDirectory {
+ public:
+  ArtDirectory() : dir_("escape-art-hostile") {
+    std::filesystem::create_directories(art() / "rooms");
+    std::ofstream(art() / "game.json") << manifest(R"({"Root":{"children":[{"name":"r","symbol":"Room"}]}})",
+                                                   R"("include":["rooms.json"],)");
+    std::ofstream(art() / "rooms" / "all.json") << kRooms;
+    std::filesystem::copy_file(art() / "rooms" / "all.json", art() / "rooms.json");
+    std::ofstream(outside()) << "root:x:0:0:root:/root:/bin/bash";
+  }
+  std::filesystem::path art() const { return dir_ / "art"; }
+  std::filesystem::path outside() const { return dir_ / "outside.txt"; }
+
+  static constexpr const char* kRooms = R"({"symbols":{"Room":{"kind":"room"}}})";
+
+ private:
+  escape::testing::TempDir dir_;
+};
+
+struct HostileArt {
+  const char* what;
+  const char* file;  // the file replaced: game.json or rooms.json
+  std::function<void(const std::filesystem::path& file, const ArtDirectory&)> make;
+  const char* expect;  // a fragment of the error; empty: the art loads
+};
+
+void PrintTo(const HostileArt& c, std::ostream* out) { *out << c.what; }
+
+class ArtLoaderFiles : public ::testing::TestWithParam<HostileArt> {};
+
+TEST_P(ArtLoaderFiles, ReadOnlyRegularFilesInsideTheArtDirectory) {
+  const HostileArt& c = GetParam();
+  const ArtDirectory dir;
+  const std::filesystem::path file = dir.art() / c.file;
+  std::filesystem::remove(file);
+  c.make(file, dir);
+  const auto load = testing::withoutHanging(file, [&] { return loadArt(dir.art() / "game.json"); });
+  ASSERT_TRUE(load) << c.what;
+  if (*c.expect == '\0') {
+    EXPECT_TRUE(load->art) << c.what << ": " << load->error;
+    return;
+  }
+  ASSERT_FALSE(load->art) << c.what;
+  EXPECT_NE(load->error.find(c.expect), std::string::npos) << c.what << ": " << load->error;
+  EXPECT_EQ(load->error.find('\n'), std::string::npos) << load->error;
+  EXPECT_EQ(load->error.find("root:x"), std::string::npos) << "a file outside is neither read nor quoted: " << load->error;
+}
+
+void link(const std::filesystem::path& file, const std::filesystem::path& target) {
+  std::filesystem::create_symlink(target, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtLoaderFiles,
+    ::testing::Values(
+        HostileArt{"an include linked inside", "rooms.json",
+                   [](const auto& file, const auto&) { link(file, "rooms/all.json"); }, ""},
+        HostileArt{"an include linked outside", "rooms.json",
+                   [](const auto& file, const auto& dir) { link(file, dir.outside()); },
+                   "at /include/0: cannot read "},
+        HostileArt{"an include linked to a device", "rooms.json",
+                   [](const auto& file, const auto&) { link(file, "/dev/zero"); }, "it leads outside"},
+        HostileArt{"an include that is a pipe", "rooms.json",
+                   [](const auto& file, const auto&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+                   "at /include/0: cannot read"},
+        HostileArt{"an include that is a directory", "rooms.json",
+                   [](const auto& file, const auto&) { std::filesystem::create_directory(file); },
+                   "it is a directory, not a regular file"},
+        HostileArt{"a missing include", "rooms.json", [](const auto&, const auto&) {}, "rooms.json: no such file"},
+        HostileArt{"an include over the limit", "rooms.json",
+                   [](const auto& file, const auto&) {
+                     std::ofstream(file) << ArtDirectory::kRooms << std::string(kArtFileLimit, ' ');
+                   },
+                   "it is larger than 8 MiB"},
+        HostileArt{"a manifest linked to a device", "game.json",
+                   [](const auto& file, const auto&) { link(file, "/dev/zero"); },
+                   "game.json: cannot read the art manifest: it leads outside"},
+        HostileArt{"a manifest linked outside", "game.json",
+                   [](const auto& file, const auto& dir) { link(file, dir.outside()); },
+                   "game.json: cannot read the art manifest: it leads outside"},
+        HostileArt{"a manifest that is a pipe", "game.json",
+                   [](const auto& file, const auto&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+                   "game.json: cannot read the art manifest: it is a pipe, not a regular file"},
+        HostileArt{"a manifest that is a directory", "game.json",
+                   [](const auto& file, const auto&) { std::filesystem::create_directory(file); },
+                   "game.json: cannot read the art manifest: it is a directory"},
+        HostileArt{"a missing manifest", "game.json", [](const auto&, const auto&) {},
+                   "game.json: cannot read the art manifest: no such file"}));
+
+TEST(ArtLoader, MessagesQuoteTheArtAsPrintableTextAndCutItShort) {
+  const std::string escape = R"(\u001b[2J\u001b]0;owned\u0007)";  // read as ESC [ 2 J ...
+  const std::string huge(10'000'000, 'n');
+  for (const std::string& name : {escape, huge}) {
+    const std::string symbols = R"({"Root":{"children":[{"name":"m1","symbol":")" + name + R"("}]}})";
+    const ArtLoad load = loadArtFromText(manifest(symbols), "game\x1B.json");
+    ASSERT_FALSE(load.art);
+    EXPECT_LT(load.error.size(), 1000u);
+    EXPECT_EQ(std::count_if(load.error.begin(), load.error.end(), [](char c) { return c < 0x20 || c > 0x7E; }), 0)
+        << load.error;
+    EXPECT_EQ(load.error.rfind("game\\x1B.json: ", 0), 0u) << load.error;
+  }
+  const ArtLoad key = loadArtFromText(manifest(R"({"Root":{},"a/b~\u001b":{"frames":0}})"), "game.json");
+  EXPECT_NE(key.error.find("at /symbols/a~1b~0\\x1B/frames"), std::string::npos) << key.error;
 }
 
 }  // namespace

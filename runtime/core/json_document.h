@@ -1,0 +1,158 @@
+#pragma once
+// A JSON text read into one flat array of nodes, as the art loader reads its files: no
+// allocation per value, and texts that hold no escape point into the source text, which must
+// therefore outlive the document. A text that is not JSON gives an error with its line and column
+// and what was expected there.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::json {
+
+enum class Type : uint8_t { Null, Boolean, Integer, Number, String, Array, Object };
+
+struct Node {
+  Type type = Type::Null;
+  bool boolean = false;
+  uint32_t count = 0;  // elements of an array, members of an object
+  uint32_t end = 0;    // index one past the node's last descendant
+  union {
+    long long integer;  // a whole number within 64 bits
+    double number;      // any other number
+    struct {
+      const char* data;
+      size_t size;
+    } text;
+  };
+  Node() : integer(0) {}
+};
+
+class Value;
+
+// An object's member: its key and its value.
+struct Member;
+
+// Walks the elements of an array or the members of an object.
+template <class Item>
+class Range {
+ public:
+  class iterator {
+   public:
+    iterator(const Node* nodes, uint32_t at) : nodes_(nodes), at_(at) {}
+    Item operator*() const;
+    iterator& operator++();
+    bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+   private:
+    const Node* nodes_;
+    uint32_t at_;
+  };
+  Range(const Node* nodes, uint32_t first, uint32_t end) : nodes_(nodes), first_(first), end_(end) {}
+  iterator begin() const { return {nodes_, first_}; }
+  iterator end() const { return {nodes_, end_}; }
+
+ private:
+  const Node* nodes_;
+  uint32_t first_, end_;
+};
+
+// A value inside a document; an empty Value stands for a member that is not there.
+class Value {
+ public:
+  Value() = default;
+  Value(const Node* nodes, uint32_t at) : nodes_(nodes), at_(at) {}
+
+  explicit operator bool() const { return nodes_ != nullptr; }
+  Type type() const { return node().type; }
+  bool isObject() const { return type() == Type::Object; }
+  bool isArray() const { return type() == Type::Array; }
+  bool isString() const { return type() == Type::String; }
+  bool isBoolean() const { return type() == Type::Boolean; }
+  bool isInteger() const { return type() == Type::Integer; }
+  bool isNumber() const { return type() == Type::Integer || type() == Type::Number; }
+
+  std::string_view text() const { return {node().text.data, node().text.size}; }
+  bool boolean() const { return node().boolean; }
+  long long integer() const { return node().integer; }
+  double number() const { return isInteger() ? static_cast<double>(node().integer) : node().number; }
+  // Elements of an array, members of an object.
+  size_t size() const { return node().count; }
+
+  // The first member of an object under `key`, or an empty Value.
+  Value find(std::string_view key) const;
+  // The element at `index` of an array (index < size()).
+  Value operator[](size_t index) const;
+  Range<Value> elements() const { return {nodes_, at_ + 1, node().end}; }
+  Range<Member> members() const { return {nodes_, at_ + 1, node().end}; }
+
+ private:
+  const Node& node() const { return nodes_[at_]; }
+  const Node* nodes_ = nullptr;
+  uint32_t at_ = 0;
+};
+
+struct Member {
+  std::string_view key;
+  Value value;
+};
+
+// A place inside a document as a JSON pointer ("/symbols/Root/children/3"), made into text only
+// when a message needs it. Each step refers to its parent, which must outlive it.
+class Path {
+ public:
+  Path() = default;  // the whole document
+  Path(const Path& parent, std::string_view key) : parent_(&parent), key_(key) {}
+  Path(const Path& parent, size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+  // Keys escaped as JSON pointers escape them, and every byte outside printable ASCII as \xNN.
+  std::string text() const;
+
+ private:
+  const Path* parent_ = nullptr;
+  std::string_view key_;
+  size_t index_ = 0;
+  bool isIndex_ = false;
+};
+
+class Document {
+ public:
+  // Texts nested deeper than this are refused: the reading descends recursively.
+  static constexpr int kMaxDepth = 512;
+
+  explicit Document(std::string_view text);
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  bool ok() const { return error_.empty(); }
+  // Where the text stops being JSON ("line 3, column 7: expected ...").
+  const std::string& error() const { return error_; }
+  Value root() const { return ok() ? Value(nodes_.data(), 0) : Value(); }
+
+ private:
+  friend class Parser;
+  std::vector<Node> nodes_;
+  std::deque<std::string> unescaped_;  // texts that held escapes, decoded
+  std::string error_;
+};
+
+template <>
+inline Value Range<Value>::iterator::operator*() const {
+  return {nodes_, at_};
+}
+template <>
+inline Range<Value>::iterator& Range<Value>::iterator::operator++() {
+  at_ = nodes_[at_].end;
+  return *this;
+}
+template <>
+inline Member Range<Member>::iterator::operator*() const {
+  return {Value(nodes_, at_).text(), Value(nodes_, at_ + 1)};
+}
+template <>
+inline Range<Member>::iterator& Range<Member>::iterator::operator++() {
+  at_ = nodes_[at_ + 1].end;
+  return *this;
+}
+
+}  // namespace rt::json
