@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,11 +51,12 @@ class EscapeProgram : public ::testing::Test {
   }
 
   // Runs escape with arguments (shell words) in the test's home, with no data directory named by
-  // the environment unless `environment` (NAME=VALUE words) names one; returns its exit status
-  // and what it printed.
-  std::pair<int, std::string> run(const std::string& args, const std::string& environment = "") const {
+  // the environment unless `environment` (NAME=VALUE words) names one, stopped after `seconds`
+  // when given; returns its exit status and what it printed.
+  std::pair<int, std::string> run(const std::string& args, const std::string& environment = "", int seconds = 0) const {
+    const std::string limit = seconds > 0 ? "timeout " + std::to_string(seconds) + " " : "";
     const std::string command = "env -u ESCAPE_DATA_DIR -u XDG_DATA_HOME HOME='" + home().string() + "' TMPDIR='" +
-                                tmp().string() + "' " + environment + " " + ESCAPE_BINARY + " " + args + " 2>&1";
+                                tmp().string() + "' " + environment + " " + limit + ESCAPE_BINARY + " " + args + " 2>&1";
     FILE* p = popen(command.c_str(), "r");
     std::string out;
     char buf[512];
@@ -150,6 +153,24 @@ TEST_F(EscapeProgram, ADataDirectoryNamedByTheOptionOrTheEnvironmentKeepsItsSave
     ASSERT_EQ(saved, 0) << way.option << way.environment << ": " << savedOut;
     auto [looked, lookedOut] = run("--headless --script " + look.string() + " " + way.option, way.environment);
     EXPECT_EQ(looked, 0) << way.option << way.environment << ": " << lookedOut;
+  }
+}
+
+TEST_F(EscapeProgram, AScriptThatIsNoRegularFileIsRefusedInOneLine) {
+  ASSERT_EQ(mkfifo((dir / "pipe.esc").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.esc");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "/dev/zero: cannot read the script: it is a device, not a regular file\n"},
+      {(dir / "pipe.esc").string(), (dir / "pipe.esc").string() + ": cannot read the script: it is a pipe, not a regular file\n"},
+      {(dir / "folder.esc").string(),
+       (dir / "folder.esc").string() + ": cannot read the script: it is a directory, not a regular file\n"},
+      {(dir / "missing.esc").string(), (dir / "missing.esc").string() + ": cannot read the script: no such file\n"},
+  };
+  for (const auto& [script, expect] : cases) {
+    // Bounded, so that a script read that waits on the pipe fails instead of hanging the suite.
+    auto [status, out] = run("--headless --script " + script, "", 20);
+    EXPECT_EQ(status, 2) << script << ": " << out;
+    EXPECT_EQ(out, expect);
   }
 }
 

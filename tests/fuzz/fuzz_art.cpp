@@ -1,16 +1,22 @@
 // Fuzzes the art loader with arbitrary text. Each input is read twice: as a whole manifest, and
 // as the symbols of a manifest whose stage and root are sound, so that mutations reach the symbol
 // and placement checks without first having to get the stage right. Either the library loads and
-// holds what the clip runtime relies on, or there is an error naming the file.
+// holds what the clip runtime relies on, or there is an error naming the file that quotes the
+// input as one line of printable text. The loader's JSON reader is also held against a second,
+// independent one: both take the same texts as JSON, but for what it refuses on purpose.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/core/art.h"
+#include "runtime/core/json_document.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -75,6 +81,20 @@ void checkLibrary(const rt::ArtLibrary& art) {
   }
 }
 
+void compareReaders(std::string_view input) {
+  // The other reader takes a zero byte for the end of the text: both read up to the first one.
+  const std::string_view text = input.substr(0, input.find('\0'));
+  const rt::json::Document doc(text);
+  const bool json = nlohmann::json::accept(text.begin(), text.end());
+  if (doc.ok() == json) return;
+  // Refused on purpose: values nested deeper than the reader descends, numbers that no double
+  // holds (the other reader makes 1e-400 a zero).
+  const bool deliberate = doc.error().find("nested at most") != std::string::npos ||
+                          doc.error().find("a number that a double holds") != std::string::npos;
+  require(json && deliberate, doc.ok() ? "the art's JSON reader takes a text that is not JSON"
+                                       : "the art's JSON reader refuses JSON: " + doc.error());
+}
+
 void load(std::string_view text) {
   const rt::ArtLoad result = rt::loadArtFromText(text, kManifestName, artDirectory());
   if (result.art) {
@@ -82,6 +102,9 @@ void load(std::string_view text) {
     return;
   }
   // The error starts with the manifest's name, or with the included file it is about.
+  require(std::all_of(result.error.begin(), result.error.end(), [](char c) { return c >= 0x20 && c < 0x7F; }),
+          "an error is one line of printable text");
+  require(result.error.size() < 4000, "an error quotes the input cut short");
   const std::string file = result.error.substr(0, result.error.find(": "));
   std::error_code ec;
   const bool namesFile = file == kManifestName || fs::exists(file, ec);
@@ -92,6 +115,7 @@ void load(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  compareReaders(input);
   load(input);
   std::string wrapped;
   wrapped.reserve(kWrapperHead.size() + size + kWrapperTail.size());

@@ -2,6 +2,9 @@
 // change the game makes (glow, visibility, frame, text, pictures), with the advertisements on top.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -90,23 +93,33 @@ TEST_F(GreyboxTest, FrameWithAPictureDrawsThePicture) {
 }
 
 TEST_F(GreyboxTest, PicturesThatCannotBeLoadedAreGreyboxAndReportedOnce) {
-  // (A picture named outside the art directory is refused already by the art loader.)
+  // (A picture named outside the art directory is refused already by the art loader; one linked
+  // outside it is refused when it is read.) The art directory: a scratch folder with a link to
+  // the fixture's tile picture.
+  const auto dir = std::filesystem::temp_directory_path() / ("escape-pictures-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink(fixtureDir() / "tile.png", dir / "linked.png");
   std::vector<std::string> reports;
   Debug::setSink([&](std::string_view line) { reports.emplace_back(line); });
-  ArtLoad load = loadArtFromText(R"({"stage":{"width":100,"height":60,"frameRate":10},"root":"R","symbols":{
+  ArtLoad load = loadArtFromText(R"({"stage":{"width":150,"height":60,"frameRate":10},"root":"R","symbols":{
       "R":{"children":[{"name":"a","symbol":"Missing","x":0,"y":0,"w":50,"h":60},
-                       {"name":"b","symbol":"Plain","x":50,"y":0,"w":50,"h":60}]},
+                       {"name":"b","symbol":"Plain","x":50,"y":0,"w":50,"h":60},
+                       {"name":"c","symbol":"Linked","x":100,"y":0,"w":50,"h":60}]},
       "Missing":{"kind":"room","image":"nowhere.png"},
+      "Linked":{"kind":"room","image":"linked.png"},
       "Plain":{"kind":"room"}}})",
-                                 "pictures.json", fixtureDir());
+                                 "pictures.json", dir);
   ASSERT_TRUE(load.art) << load.error;
   use(std::move(*load.art));
   auto first = shoot();
   auto second = shoot();
   Debug::setSink(nullptr);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_NE(reports[0].find("nowhere.png"), std::string::npos) << reports[0];
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NE(reports[0].find("nowhere.png: cannot be read: no such file"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[1].find("linked.png: cannot be read: it leads outside"), std::string::npos) << reports[1];
   EXPECT_EQ(describe(first->at(25, 50)), describe(first->at(75, 50))) << "both drawn as rooms";
+  EXPECT_EQ(describe(first->at(125, 50)), describe(first->at(75, 50))) << "both drawn as rooms";
 }
 
 TEST_F(GreyboxTest, MaskCutsTheClipAndItsChildren) {

@@ -44,13 +44,20 @@ class AudioDriver {
 
 class SdlSoundTest : public ::testing::Test {
  protected:
+  // An art directory of its own: the game's two sounds, a file that is no sound, and a link to a
+  // sound outside the directory.
   void SetUp() override {
-    broken_ = scratch_ / "broken.wav";
+    namespace fs = std::filesystem;
+    art.dir = scratch_.path();
+    fs::create_directories(art.dir / "sounds");
+    for (const char* file : {"sounds/button.wav", "sounds/bg_music.wav"}) fs::copy_file(fs::path(ESCAPE_ART_DIR) / file, art.dir / file);
+    broken_ = art.dir / "broken.wav";
     std::ofstream(broken_) << "this is not a sound file";
-    art.dir = ESCAPE_ART_DIR;
+    fs::create_symlink(fs::path(ESCAPE_ART_DIR) / "sounds/button.wav", art.dir / "linked.wav");
     art.sounds = {{"Button", "sounds/button.wav"},
                   {"bgSound", "sounds/bg_music.wav"},
-                  {"Broken", broken_},
+                  {"Broken", "broken.wav"},
+                  {"Linked", "linked.wav"},
                   {"Missing", "sounds/no-such-sound.wav"}};
   }
 
@@ -96,12 +103,15 @@ TEST_F(SdlSoundTest, ReportsAnUnknownNameOrABadFileOncePerName) {
     sound->play("NoSuchSound", 1);
     sound->play("Broken", 1);
     sound->play("Missing", kPlayForever);
+    sound->play("Linked", 1);
   }
   ASSERT_FALSE(sound->silent()) << firstLine();
-  EXPECT_EQ(debug.lines().size(), 3u);
+  EXPECT_EQ(debug.lines().size(), 4u);
   EXPECT_EQ(debug.count("no library sound named \"NoSuchSound\""), 1u);
   EXPECT_EQ(debug.count(broken_.string()), 1u);
-  EXPECT_EQ(debug.count("no-such-sound.wav"), 1u);
+  EXPECT_EQ(debug.count("no-such-sound.wav: no such file"), 1u);
+  EXPECT_EQ(debug.count("linked.wav: it leads outside"), 1u);
+  EXPECT_FALSE(sound->playing("Linked"));
   EXPECT_FALSE(sound->playing("NoSuchSound"));
   EXPECT_FALSE(sound->playing("Missing"));
   sound->play("bgSound", kPlayForever);  // the good ones still play
