@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <utility>
 #include <functional>
 
 #include "runtime/core/file_read.h"
@@ -200,22 +202,31 @@ bool readImages(Reader& r, Value images, const Path& path, Symbol& s) {
   return true;
 }
 
-// Two placements of one instance name on one frame: the later one of such a pair that comes
-// first in the art, or nothing. Placements sorted by name and first frame need only be compared
-// with their neighbours: a span that meets a later one meets the one right after it.
+// Two placements of one instance name on one frame: of such pairs, the one whose later
+// placement comes first in the art, or nothing. Only placements of one name are compared: sorted
+// by their first frames, each with the next one (a span that meets a later one meets the one
+// right after it).
 std::optional<std::pair<size_t, size_t>> overlappingNames(const std::vector<Placement>& children) {
-  std::vector<size_t> order(children.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const Placement &pa = children[a], &pb = children[b];
-    return pa.name != pb.name ? pa.name < pb.name : pa.first < pb.first;
-  });
+  constexpr size_t kNone = SIZE_MAX;
+  std::unordered_map<std::string_view, size_t> last;  // name -> its last placement
+  std::vector<size_t> previous(children.size(), kNone);  // the placement of the same name before
+  last.reserve(children.size());
+  for (size_t i = 0; i < children.size(); ++i) {
+    auto [it, added] = last.try_emplace(children[i].name, i);
+    if (!added) previous[i] = std::exchange(it->second, i);
+  }
   std::optional<std::pair<size_t, size_t>> found;  // (earlier, later)
-  for (size_t k = 1; k < order.size(); ++k) {
-    const Placement &a = children[order[k - 1]], &b = children[order[k]];
-    if (a.name != b.name || a.last < b.first) continue;
-    const auto pair = std::minmax(order[k - 1], order[k]);
-    if (!found || pair.second < found->second) found = pair;
+  std::vector<size_t> group;
+  for (const auto& [name, tail] : last) {
+    if (previous[tail] == kNone) continue;
+    group.clear();
+    for (size_t i = tail; i != kNone; i = previous[i]) group.push_back(i);
+    std::sort(group.begin(), group.end(), [&](size_t a, size_t b) { return children[a].first < children[b].first; });
+    for (size_t k = 1; k < group.size(); ++k) {
+      if (children[group[k - 1]].last < children[group[k]].first) continue;
+      const auto pair = std::minmax(group[k - 1], group[k]);
+      if (!found || pair.second < found->second) found = pair;
+    }
   }
   return found;
 }

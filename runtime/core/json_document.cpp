@@ -43,6 +43,10 @@ class Parser {
       : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), doc_(doc) {}
 
   void run() {
+    if (static_cast<size_t>(end_ - p_) > Document::kMaxSize) {
+      doc_.error_ = "line 1, column 1: expected a text of at most " + std::to_string(Document::kMaxSize) + " bytes";
+      return;
+    }
     if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;
     skipSpace();
     if (!value(1)) return;
@@ -298,8 +302,8 @@ class Parser {
     }
     Node node;
     node.type = Type::String;
-    node.text.data = unescaped ? unescaped->data() : start;
-    node.text.size = unescaped ? unescaped->size() : static_cast<size_t>(p_ - start);
+    node.text = unescaped ? unescaped->data() : start;
+    node.count = static_cast<uint32_t>(unescaped ? unescaped->size() : static_cast<size_t>(p_ - start));
     node.end = static_cast<uint32_t>(doc_.nodes_.size() + 1);
     doc_.nodes_.push_back(node);
     ++p_;

@@ -16,15 +16,12 @@ enum class Type : uint8_t { Null, Boolean, Integer, Number, String, Array, Objec
 struct Node {
   Type type = Type::Null;
   bool boolean = false;
-  uint32_t count = 0;  // elements of an array, members of an object
+  uint32_t count = 0;  // elements of an array, members of an object, bytes of a text
   uint32_t end = 0;    // index one past the node's last descendant
   union {
     long long integer;  // a whole number within 64 bits
     double number;      // any other number
-    struct {
-      const char* data;
-      size_t size;
-    } text;
+    const char* text;
   };
   Node() : integer(0) {}
 };
@@ -73,12 +70,12 @@ class Value {
   bool isInteger() const { return type() == Type::Integer; }
   bool isNumber() const { return type() == Type::Integer || type() == Type::Number; }
 
-  std::string_view text() const { return {node().text.data, node().text.size}; }
+  std::string_view text() const { return {node().text, node().count}; }
   bool boolean() const { return node().boolean; }
   long long integer() const { return node().integer; }
   double number() const { return isInteger() ? static_cast<double>(node().integer) : node().number; }
   // Elements of an array, members of an object.
-  size_t size() const { return node().count; }
+  size_t size() const { return isString() ? 0 : node().count; }
 
   // The first member of an object under `key`, or an empty Value.
   Value find(std::string_view key) const;
@@ -119,6 +116,8 @@ class Document {
  public:
   // Texts nested deeper than this are refused: the reading descends recursively.
   static constexpr int kMaxDepth = 512;
+  // Nodes are numbered, and texts measured, in 32 bits.
+  static constexpr size_t kMaxSize = UINT32_MAX / 2;
 
   explicit Document(std::string_view text);
   Document(const Document&) = delete;
