@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "tests/runtime/no_hang.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt {
 namespace {
@@ -21,19 +22,17 @@ namespace fs = std::filesystem;
 // A scratch folder with an art directory `art/` and a file `outside.txt` beside it.
 class Scratch {
  public:
-  Scratch() : dir_(fs::temp_directory_path() / ("escape-file-read-" + std::to_string(getpid()))) {
-    fs::remove_all(dir_);
+  Scratch() : dir_("escape-file-read") {
     fs::create_directories(dir_ / "art" / "sub");
     std::ofstream(dir_ / "art" / "plain.json") << "inside";
     std::ofstream(dir_ / "art" / "sub" / "deep.json") << "deeper";
     std::ofstream(dir_ / "outside.txt") << "root:x:0:0";
   }
-  ~Scratch() { fs::remove_all(dir_); }
   fs::path art() const { return dir_ / "art"; }
   fs::path outside() const { return dir_ / "outside.txt"; }
 
  private:
-  fs::path dir_;
+  escape::testing::TempDir dir_;
 };
 
 struct HostileFile {

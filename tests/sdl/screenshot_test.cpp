@@ -2,8 +2,6 @@
 // change the game makes (glow, visibility, frame, text, pictures), with the advertisements on top.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -13,6 +11,7 @@
 #include "runtime/services/stand_in_ads.h"
 #include "runtime/services/stand_in_video_ads.h"
 #include "tests/sdl/greybox_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt::sdl::testing {
 namespace {
@@ -96,8 +95,7 @@ TEST_F(GreyboxTest, PicturesThatCannotBeLoadedAreGreyboxAndReportedOnce) {
   // (A picture named outside the art directory is refused already by the art loader; one linked
   // outside it is refused when it is read.) The art directory: a scratch folder with a link to
   // the fixture's tile picture.
-  const auto dir = std::filesystem::temp_directory_path() / ("escape-pictures-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const escape::testing::TempDir dir("escape-pictures");
   std::filesystem::create_symlink(fixtureDir() / "tile.png", dir / "linked.png");
   std::vector<std::string> reports;
   Debug::setSink([&](std::string_view line) { reports.emplace_back(line); });
@@ -108,13 +106,12 @@ TEST_F(GreyboxTest, PicturesThatCannotBeLoadedAreGreyboxAndReportedOnce) {
       "Missing":{"kind":"room","image":"nowhere.png"},
       "Linked":{"kind":"room","image":"linked.png"},
       "Plain":{"kind":"room"}}})",
-                                 "pictures.json", dir);
+                                 "pictures.json", dir.path());
   ASSERT_TRUE(load.art) << load.error;
   use(std::move(*load.art));
   auto first = shoot();
   auto second = shoot();
   Debug::setSink(nullptr);
-  std::filesystem::remove_all(dir);
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_NE(reports[0].find("nowhere.png: cannot be read: no such file"), std::string::npos) << reports[0];
   EXPECT_NE(reports[1].find("linked.png: cannot be read: it leads outside"), std::string::npos) << reports[1];
