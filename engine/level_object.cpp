@@ -10,7 +10,6 @@ namespace escape {
 
 namespace {
 constexpr double kTickMs = 1000;
-constexpr int kCountdownStart = 480;
 }  // namespace
 
 LevelEngine::LevelEngine(LevelHost& host, rt::Platform& platform, rt::ClipRef levelClip, const LevelTables& tables)
@@ -312,32 +311,6 @@ void LevelEngine::RESET_FUN() {
   HIT_PARENT_CLIP.reset();
   TEMP_HIT_PARENT_CLIP.reset();
   GME_IN_WIN_NUM = 0;
-}
-
-std::optional<Value> LevelEngine::field(const std::string& name) const {
-  for (auto& [key, value] : encode(tables_)) {
-    if (key == name) return value;
-  }
-  auto clip = [](const rt::ClipRef& c) -> Value { return c.alive() ? Value(c.path()) : Value(); };
-  const std::pair<const char*, Value> fields[] = {
-      {"HIT_ID", HIT_ID},
-      {"HIT_PARENT_CLIP", clip(HIT_PARENT_CLIP)},
-      {"TEMP_HIT_PARENT_CLIP", clip(TEMP_HIT_PARENT_CLIP)},
-      {"GME_CLIP", clip(GME_CLIP)},
-      {"DOWN_CLIP", clip(DOWN_CLIP)},
-      {"DUMMY_CLIP", clip(DUMMY_CLIP)},
-      {"BTN_CLIP", clip(BTN_CLIP)},
-      {"GME_IN_WIN_NUM", GME_IN_WIN_NUM},
-      {"bg_mut", bg_mut},
-      {"ef_mut", ef_mut},
-      {"hasWifi", hasWifi},
-      {"timers", platform_.runtime.loop.active(gid) || platform_.runtime.loop.active(tInt)},
-      {"dropped", dropped_},
-  };
-  for (const auto& [key, value] : fields) {
-    if (name == key) return value;
-  }
-  return levelField(name);
 }
 
 }  // namespace escape

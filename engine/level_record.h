@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace escape {
 using rt::Value;
 
 struct LevelRecord {
+  static constexpr int32_t kCountdownStart = 480;  // seconds; the countdown starts again from here
+
   int GME_TOPCOUNT = 0;  // hotspot whose zoom view is open in the current room; 0 = none
   int GME_ID = 0;        // that hotspot's child index before it was raised to the top
   int CFRAME = 1;        // current room
@@ -40,7 +43,7 @@ struct LevelRecord {
   Table<int> SAMEOBJHITVALArr;
   Value MHitArr, pot_CLICK_ARR, OBJ_HIT_ARR;       // written and read back, used by nothing
   Table<Table<std::vector<int>>> ZOOM_COMPLETE_ARR;  // likewise: zeros shaped like the completion rows
-  int32_t TIMECNT = 480;
+  int32_t TIMECNT = kCountdownStart;
   int32_t Score = 0;
 
   // The level's starting values (the record of a new level object).
@@ -51,6 +54,8 @@ struct LevelRecord {
   // Keys in the order in which they are written; 21 + 2 rooms.
   static std::vector<std::string> keys(const LevelTables& tables);
   std::vector<std::pair<std::string, Value>> encode(const LevelTables& tables) const;
+  // The value that key would be saved as; nothing when the record has no such key.
+  std::optional<Value> encodeKey(const LevelTables& tables, std::string_view key) const;
   // Reads a stored record. Nothing is taken unless every key is there with the shape and range
   // this level needs; otherwise `why` says what is wrong.
   static std::optional<LevelRecord> decode(const LevelTables& tables, const rt::LocalStore& store, std::string& why);

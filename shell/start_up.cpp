@@ -75,48 +75,4 @@ rt::Listener MainClass::tap(std::string name, std::function<void(rt::ClipRef)> f
   return rt::Listener::named(std::move(name), [fn = std::move(fn)](const rt::TapEvent& e) { fn(e.current); });
 }
 
-std::optional<Value> MainClass::field(const std::string& name) const {
-  auto slotValue = [](const std::shared_ptr<LevelEngine>& s) -> Value {
-    return s ? Value("Level" + std::to_string(s->number())) : Value();
-  };
-  auto clipValue = [](const rt::ClipRef& c) -> Value { return c.alive() ? Value(c.path()) : Value(); };
-  const std::pair<const char*, Value> fields[] = {
-      {"LEVEL_NUM", LEVEL_NUM},
-      {"SELECT_CLIP", clipValue(SELECT_CLIP)},
-      {"Obj1", slotValue(Obj1)},
-      {"Obj2", slotValue(Obj2)},
-      {"Obj3", slotValue(Obj3)},
-      {"GAME_STARTED", GAME_STARTED},
-      {"GAME_DEACTIVE", GAME_DEACTIVE},
-      {"HOME_PRESSED", HOME_PRESSED},
-      {"HINT_PRESSED", HINT_PRESSED},
-      {"MUTE_PRESSED", MUTE_PRESSED},
-      {"gameInterPause", gameInterPause},
-      {"GAME_LEVEL1_END", GAME_LEVEL1_END},
-      {"GAME_LEVEL2_END", GAME_LEVEL2_END},
-      {"GAME_LEVEL3_END", GAME_LEVEL3_END},
-      {"LevelCompletbg", LevelCompletbg},
-      {"GAME_ONCE", GAME_ONCE},
-      {"onLoaderStart", onLoaderStart},
-      {"SCREEN_DISMISS", SCREEN_DISMISS},
-      {"isBackground", isBackground},
-      {"BackPressed", BackPressed},
-      {"ExitAdShow", ExitAdShow},
-      {"OnLoaderComplete", OnLoaderComplete},
-      {"LoadOnce", LoadOnce},
-      {"OnAdComplete", OnAdComplete},
-      {"addisposed", addisposed},
-      {"FinalAdShow", FinalAdShow},
-      {"RequestFilled", RequestFilled},
-      {"interstitialVideoAd", interstitialVideoAd ? Value(interstitialVideoAd->id) : Value()},
-      {"GAME_MC_SUB", clipValue(GAME_MC_SUB)},
-      {"ADSCLIP", clipValue(ADSCLIP)},
-      {"ADS_SUBCLIP", clipValue(ADS_SUBCLIP)},
-  };
-  for (const auto& [key, value] : fields) {
-    if (name == key) return value;
-  }
-  return std::nullopt;
-}
-
 }  // namespace escape
