@@ -151,7 +151,7 @@ bool LevelEngine::counting() const {
 
 void LevelEngine::gametimer() {
   if (!counting()) return;
-  Score += 7;
+  scoreASecond();
   GAME_LEVEL.child("Scoretxt").setText(std::to_string(Score));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The level record: the part of a level object's state that outlives the app, kept in the
 // level's local store under the field names as keys, always in the same order.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,11 @@ using rt::Value;
 
 struct LevelRecord {
   static constexpr int32_t kCountdownStart = 480;  // seconds; the countdown starts again from here
+  // A second of play adds 7 to the score, which stops at its limit: far above any real play
+  // (more than nine years of it) and below the largest 32-bit number. A stored record with a
+  // score above the limit is not taken.
+  static constexpr int32_t kScorePerSecond = 7;
+  static constexpr int32_t kScoreLimit = kScorePerSecond * 300'000'000;
 
   int GME_TOPCOUNT = 0;  // hotspot whose zoom view is open in the current room; 0 = none
   int GME_ID = 0;        // that hotspot's child index before it was raised to the top
@@ -45,6 +51,9 @@ struct LevelRecord {
   Table<Table<std::vector<int>>> ZOOM_COMPLETE_ARR;  // likewise: zeros shaped like the completion rows
   int32_t TIMECNT = kCountdownStart;
   int32_t Score = 0;
+
+  // A second of play: 7 more, up to the limit.
+  void scoreASecond() { Score = std::min(Score, kScoreLimit - kScorePerSecond) + kScorePerSecond; }
 
   // The level's starting values (the record of a new level object).
   static LevelRecord start(const LevelTables& tables);

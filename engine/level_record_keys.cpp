@@ -216,7 +216,7 @@ const RecordField kFields[] = {
     {"TIMECNT", RecordField::One, plain<&R::TIMECNT>, [](KeyReader& in, R& r) { r.TIMECNT = in.whole(1, R::kCountdownStart); },
      nullptr},
     {"Score", RecordField::One, plain<&R::Score>,
-     [](KeyReader& in, R& r) { r.Score = in.whole(0, std::numeric_limits<int32_t>::max()); }, nullptr},
+     [](KeyReader& in, R& r) { r.Score = in.whole(0, R::kScoreLimit); }, nullptr},
 };
 
 }  // namespace

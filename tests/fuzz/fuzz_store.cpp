@@ -3,8 +3,8 @@
 // loss decodes to the same value. When the value is an object, the level records of levels 1
 // and 3 are decoded from a store holding its members as keys, and from one holding the level's
 // starting record with the members written over it (which reaches deep into a whole record): a
-// record is either refused with a reason or taken exactly as stored, and a taken record saved
-// and decoded again is the same.
+// record is either refused with a reason or taken exactly as stored, a taken record saved and
+// decoded again is the same, and so is one saved after a second of play on it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -103,6 +103,13 @@ void checkRecord(const LevelTables& tables, const std::string& level, const rt::
   require(again.has_value(), "a record of " + level + " saved again is taken again: " + why);
   const auto reencoded = again->encode(tables);
   require(reencoded == encoded, "a record of " + level + " saved again comes back the same");
+  LevelRecord played = *record;
+  played.scoreASecond();
+  const auto playedOn = played.encode(tables);
+  fill(resaved, playedOn);
+  const std::optional<LevelRecord> afterPlay = LevelRecord::decode(tables, resaved, why);
+  require(afterPlay.has_value() && afterPlay->encode(tables) == playedOn,
+          "a record of " + level + " saved after a second of play comes back the same: " + why);
 }
 
 void checkLevel(const LevelTables& tables, const std::string& level, const Entries& fuzzed) {

@@ -1,4 +1,6 @@
 // The level record: its keys, saving, loading and resetting, and when Continue is offered.
+#include <limits>
+
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
@@ -21,6 +23,19 @@ TEST(LevelRecordKeys, HaveTheirFixedOrderAndCountPerLevel) {
     EXPECT_EQ(keys.size(), 29u);
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "COMPLETE_ARR5"), 0);
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "ZOOM_COMPLETE_ARR5"), 0);
+  }
+}
+
+TEST(LevelRecordKeys, EachReadsByNameAsItIsWrittenAndNoOtherNameReads) {
+  for (const LevelTables* t : {&Level1::kTables(), &Level2::kTables(), &Level3::kTables()}) {
+    LevelRecord r = LevelRecord::start(*t);
+    for (int j = 1; j <= t->roomCount(); ++j) r.COMPLETE_ARR[j][j] = 1 - r.COMPLETE_ARR[j][j];  // each room's row its own
+    r.Score = 84;
+    for (const auto& [key, value] : r.encode(*t)) EXPECT_EQ(r.encodeKey(*t, key), value) << key;
+    const std::string past = std::to_string(t->roomCount() + 1);
+    const std::vector<std::string> others = {"COMPLETE_ARR", "COMPLETE_ARR0", "COMPLETE_ARR01", "COMPLETE_ARR" + past,
+                                             "ZOOM_COMPLETE_ARR" + past, "score", "Score ", "HIT_ID"};
+    for (const std::string& other : others) EXPECT_FALSE(r.encodeKey(*t, other).has_value()) << other;
   }
 }
 
@@ -201,6 +216,8 @@ TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
       {"BTN_Array", Value::parse(R"(["", [1, 1, 1, 1]])")},
       {"TIMECNT", -5},
       {"Score", 2.5},
+      {"Score", 2147483640},  // two seconds of play would carry it past the largest 32-bit number
+      {"Score", LevelRecord::kScoreLimit + 1},
   };
   for (const Bad& c : cases) {
     start();
@@ -222,6 +239,28 @@ TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
     EXPECT_EQ(said, 1) << c.key;
     play({tap(levelPath() + "/play_btn"), "expect level CFRAME 1"});
   }
+}
+
+TEST_F(RecordTest, AStoredScoreUpToItsLimitIsContinuedAndStopsAtTheLimit) {
+  const int limit = LevelRecord::kScoreLimit;
+  for (const int stored : {limit - 3, limit}) {
+    start();
+    toRoom();
+    level()->Score = stored;
+    level()->SAVE_FUN();
+    start();
+    toStartPage();
+    play({expectFrame(levelPath() + "/loadbtn", 1), tap(levelPath() + "/loadbtn"), expectLevel("Score", stored)});
+    play({"wait 1000", expectLevel("Score", limit), "wait 2000", expectLevel("Score", limit),
+          expectText(levelPath() + "/Scoretxt", std::to_string(limit))});
+  }
+}
+
+TEST_F(RecordTest, ASecondOfPlayNeverCarriesTheScorePastTheLargest32BitNumber) {
+  toRoom();
+  level()->Score = std::numeric_limits<int32_t>::max() - 3;
+  play({"wait 1000"});
+  EXPECT_EQ(level()->Score, LevelRecord::kScoreLimit);
 }
 
 TEST_F(RecordTest, ContinueIsOfferedForASavedRecordUnlessTheLevelWasFinishedInThisRun) {
