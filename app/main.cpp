@@ -30,7 +30,7 @@ struct CommandLine {
   std::pair<int, int> windowSize{0, 0};  // 0x0: the art's stage size
   NetworkMode network = NetworkMode::System;
   std::vector<std::string> ads;
-  bool noGame = false, strict = false, trace = false;
+  bool noGame = false, strict = false, trace = false, captions = false;
 };
 
 // A script is a few hundred lines; this is far more than any needs.
@@ -90,7 +90,8 @@ int runHeadless(std::unique_ptr<escape::app::Session> start, const escape::app::
   if (!cl.screenshot.empty()) {
     std::string error;
     escape::app::Session& session = host.session();
-    if (!rt::sdl::writeScreenshot(session.runtime(), {&session.ads(), &session.video()}, cl.screenshot, error)) {
+    if (!rt::sdl::writeScreenshot(session.runtime(), {&session.ads(), &session.video()}, cl.screenshot, error,
+                                  cl.captions)) {
       std::cerr << "screenshot: " << error << '\n';
       return status ? status : 1;
     }
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
       ->expected(0, -1);
   cli.add_flag("--strict", cl.strict, "Fail the script when the game addresses art that is not there");
   cli.add_flag("--trace", cl.trace, "Print hooks run, taps delivered and timers fired");
+  cli.add_flag("--captions", cl.captions, "Draw each clip's instance name and frame over it (F2 in the window)");
   CLI11_PARSE(cli, argc, argv);
 
   std::optional<rt::sdl::Display> display;
@@ -184,5 +186,5 @@ int main(int argc, char** argv) {
   }
   if (cl.headless) return runHeadless(std::move(session), options, cl);
   return display->runWindow(session->runtime(), session->lifecycle(), {&session->ads(), &session->video()},
-                            rt::sdl::WindowOptions{cl.windowSize.first, cl.windowSize.second, {}});
+                            rt::sdl::WindowOptions{cl.windowSize.first, cl.windowSize.second, {}, cl.captions});
 }

@@ -119,6 +119,28 @@ bool readSpan(Reader& r, Value frames, const Path& path, int parentFrames, Place
   return true;
 }
 
+// A colour as the art writes it: "#RRGGBB" (opaque) or "#RRGGBBAA".
+std::optional<uint32_t> colourOf(Value v) {
+  if (!v.isString()) return std::nullopt;
+  const std::string_view s = v.text();
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
+  uint32_t c = 0;
+  for (size_t i = 1; i < s.size(); ++i) {
+    const char d = s[i];
+    const int n = d >= '0' && d <= '9' ? d - '0' : d >= 'a' && d <= 'f' ? d - 'a' + 10 : d >= 'A' && d <= 'F' ? d - 'A' + 10 : -1;
+    if (n < 0) return std::nullopt;
+    c = c << 4 | static_cast<uint32_t>(n);
+  }
+  return s.size() == 7 ? c << 8 | 0xFF : c;
+}
+
+bool readColour(Reader& r, Value obj, const Path& path, const char* key, std::optional<uint32_t>& out) {
+  Value v = obj.find(key);
+  if (!v) return true;
+  out = colourOf(v);
+  return out || r.fail(Path(path, key), "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+}
+
 bool readPlacement(Reader& r, Value j, const Path& path, int parentFrames, Placement& p) {
   if (!j.isObject()) return r.fail(path, "expected an object describing a child placement");
   if (!r.text(j, path, "name", p.name, true)) return false;
@@ -130,6 +152,11 @@ bool readPlacement(Reader& r, Value j, const Path& path, int parentFrames, Place
     if (!r.text(j, path, "text", t, true)) return false;
     p.text = std::move(t);
     if (!r.number(j, path, "fontSize", p.fontSize, false)) return false;
+    if (!readColour(r, j, path, "color", p.textColour) || !readColour(r, j, path, "fill", p.textFill)) return false;
+    std::string align = "left";
+    if (!r.text(j, path, "align", align, false)) return false;
+    if (align != "left" && align != "center") return r.fail(Path(path, "align"), "expected \"left\" or \"center\"");
+    p.centred = align == "center";
     if (j.find("symbol")) return r.fail(path, "a text field has no symbol");
   } else if (!r.text(j, path, "symbol", p.symbol, true)) {
     return false;
@@ -254,6 +281,11 @@ bool readChildren(Reader& r, Value children, const Path& path, Symbol& s) {
 bool readSymbol(Reader& r, Value j, const Path& path, Symbol& s) {
   if (!j.isObject()) return r.fail(path, "expected an object describing a symbol");
   if (!r.text(j, path, "kind", s.kind, false)) return false;
+  if (!readColour(r, j, path, "fill", s.fill) || !readColour(r, j, path, "outline", s.outline)) return false;
+  if (!r.number(j, path, "outlineWidth", s.outlineWidth, false)) return false;
+  if (s.outlineWidth < 0 || s.outlineWidth > 64) {
+    return r.fail(Path(path, "outlineWidth"), "expected an outline width from 0 to 64");
+  }
   if (!r.integer(j, path, "frames", s.frames, false)) return false;
   if (s.frames < 1 || s.frames > 100000) return r.fail(Path(path, "frames"), "expected a frame count from 1 to 100000");
   if (Value v = j.find("labels"); v && !readLabels(r, v, Path(path, "labels"), s)) return false;

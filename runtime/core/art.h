@@ -6,6 +6,7 @@
 // labels, the editor's stop actions, and child placements, each of which exists on a span of
 // the symbol's frames.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -33,6 +34,10 @@ struct Placement {
   // A mask in the parent's coordinates: the child and everything below it are drawn, and take
   // taps, only inside it (the inventory panel shows one page of its content this way).
   std::optional<std::array<double, 4>> mask;
+  // A text field's look (colours as 0xRRGGBBAA): its text colour, its background (none: the
+  // greybox's default for a sized field) and whether its lines are centred in its area.
+  std::optional<uint32_t> textColour, textFill;
+  bool centred = false;
 
   bool holds(int frame) const { return frame >= first && frame <= last; }
 };
@@ -45,6 +50,10 @@ struct Symbol {
   std::set<int> stops;                               // frames that carry the editor's stop action
   std::map<int, std::string> images;                 // frame -> picture file, relative to the art dir
   std::vector<Placement> children;                   // in depth order: later ones are drawn on top
+  // The greybox look the art gives the symbol over its kind's colours (0xRRGGBBAA); a look
+  // that changes with the frame is a child placed on those frames.
+  std::optional<uint32_t> fill, outline;
+  double outlineWidth = 0;  // 0: the greybox's thin outline
 
   std::optional<int> frameOf(std::string_view label) const;
 };

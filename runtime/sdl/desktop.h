@@ -20,6 +20,7 @@ namespace sdl {
 struct WindowOptions {
   int width = 0, height = 0;  // 0: the art's stage size
   std::string fontPath;       // empty: the DejaVu Sans of Debian's fonts-dejavu-core
+  bool captions = false;      // the clips' developer captions from the start (F2 toggles them)
 };
 
 // The stand-in advertisements drawn above the stage; either may be null.
@@ -57,9 +58,9 @@ class Display {
 };
 
 // Draws the stage as it stands now into a PNG with the same drawing as the window (a software
-// renderer, no display needed).
+// renderer, no display needed), with the clips' developer captions when asked.
 bool writeScreenshot(const rt::Runtime& runtime, AdOverlays overlays, const std::filesystem::path& file,
-                     std::string& error);
+                     std::string& error, bool captions = false);
 
 }  // namespace sdl
 }  // namespace rt

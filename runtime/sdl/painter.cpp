@@ -88,35 +88,59 @@ void Painter::setClip(std::optional<SDL_Rect> r) {
 }
 
 void Painter::drawBody(const ClipNode& clip, const SDL_FRect& area) {
-  const KindStyle style = styleOf(clip.symbol ? clip.symbol->kind : std::string_view{});
+  const Symbol* symbol = clip.symbol;
+  KindStyle style = styleOf(symbol ? symbol->kind : std::string_view{}, clip.hand);
   SDL_Texture* picture = nullptr;
-  if (clip.symbol) {
-    auto it = clip.symbol->images.find(clip.frame);
-    if (it != clip.symbol->images.end()) picture = images_.get(it->second);
+  float outlineWidth = 1;
+  if (symbol) {
+    auto it = symbol->images.find(clip.frame);
+    if (it != symbol->images.end()) picture = images_.get(it->second);
+    if (symbol->fill) style.fill = colourOf(*symbol->fill);
+    if (symbol->outline) style.outline = colourOf(*symbol->outline);
+    if (symbol->outlineWidth > 0) outlineWidth = static_cast<float>(symbol->outlineWidth);
   }
   if (picture) {
     SDL_RenderCopyF(renderer_, picture, nullptr, &area);
   } else {
     fill(area, style.fill);
   }
-  frame(area, style.outline, 1);
-  text(captionOf(clip), kCaptionSize, style.caption, area.x + 2, area.y + 1, SDL_FPoint{area.w - 4, area.h - 1});
+  frame(area, style.outline, std::min({outlineWidth, area.w / 2, area.h / 2}));
+  if (captions_) {
+    text(captionOf(clip), kCaptionSize, captionOn(style.fill), area.x + 2, area.y + 1,
+         SDL_FPoint{area.w - 4, area.h - 1});
+  }
 }
 
 void Painter::drawTextField(const ClipNode& clip, const SDL_FRect& area) {
-  if (area.w > 0 && area.h > 0) fill(area, {255, 255, 255, 150});
+  const Placement* p = clip.placement;
+  const bool sized = area.w > 0 && area.h > 0;
+  if (p && p->textFill) {
+    if (sized) fill(area, colourOf(*p->textFill));
+  } else if (sized) {
+    fill(area, {255, 255, 255, 150});
+  }
   const int size = static_cast<int>(std::lround(clip.fontSize));
+  const SDL_Color colour = p && p->textColour ? colourOf(*p->textColour) : SDL_Color{0, 0, 0, 255};
+  if (p && p->centred && sized) {
+    centredText(clip.text, size, colour, area, static_cast<int>(area.w));
+    return;
+  }
   // A field without a size shows its whole text.
   std::optional<SDL_FPoint> room;
-  if (area.w > 0 && area.h > 0) room = SDL_FPoint{area.w - 1, area.h};
-  text(clip.text, size, {0, 0, 0, 255}, area.x + 1, area.y, room, static_cast<int>(area.w));
+  if (sized) room = SDL_FPoint{area.w - 1, area.h};
+  text(clip.text, size, colour, area.x + 1, area.y, room, static_cast<int>(area.w));
 }
 
 void Painter::drawGlow(const Glow& glow, const SDL_FRect& area) {
   if (area.w <= 0 || area.h <= 0) return;
-  const float band = static_cast<float>(std::clamp((glow.blurX + glow.blurY) / 4.0, 2.0, 8.0));
+  // A band as wide as the blur, at least 4 px so that it shows on the stage at its own scale, and
+  // a light tint of the glow's colour over the clip.
+  const float band = static_cast<float>(std::clamp((glow.blurX + glow.blurY) / 2.0, 4.0, 12.0));
   const SDL_FRect ring = glow.inner ? area : SDL_FRect{area.x - band, area.y - band, area.w + 2 * band, area.h + 2 * band};
-  frame(ring, glowColour(glow), band);
+  SDL_Color colour = glowColour(glow);
+  frame(ring, colour, band);
+  colour.a = static_cast<Uint8>(colour.a / 4);
+  fill(area, colour);
 }
 
 void Painter::drawAds(const AdPicture& ads, Size stage) {
@@ -168,8 +192,8 @@ void Painter::text(std::string_view s, int pixelSize, SDL_Color c, float x, floa
   SDL_RenderCopyF(renderer_, image.texture, &src, &dst);
 }
 
-void Painter::centredText(std::string_view s, int pixelSize, SDL_Color c, const SDL_FRect& box) {
-  const TextImage image = texts_.get(s, pixelSize, c);
+void Painter::centredText(std::string_view s, int pixelSize, SDL_Color c, const SDL_FRect& box, int wrapWidth) {
+  const TextImage image = texts_.get(s, pixelSize, c, wrapWidth);
   if (!image.texture) return;
   const SDL_FRect dst{box.x + (box.w - image.w) / 2, box.y + (box.h - image.h) / 2, static_cast<float>(image.w),
                       static_cast<float>(image.h)};

@@ -1,8 +1,9 @@
 #pragma once
-// The greybox drawing of the stage: every visible clip as its area, coloured by its kind and
-// captioned with its instance name and where its timeline stands, its picture where the art
-// has one, text fields with their text, glows as bright outlines, masks cutting their subtree,
-// and the stand-in advertisements on top. The window and the screenshots draw with this one painter.
+// The greybox drawing of the stage: every visible clip as its area, coloured by its kind or by
+// the look its art gives it, its picture where the art has one, text fields with their text,
+// glows as bright bands, masks cutting their subtree, and the stand-in advertisements on top.
+// For whoever debugs the art, captions can be switched on: each clip's instance name and where
+// its timeline stands. The window and the screenshots draw with this one painter.
 #include <SDL.h>
 
 #include <optional>
@@ -28,6 +29,10 @@ class Painter {
   // Why texts cannot be drawn; empty when the font opened.
   const std::string& fontError() const { return texts_.error(); }
 
+  // The developer's captions over every clip; off unless switched on.
+  void setCaptions(bool on) { captions_ = on; }
+  bool captions() const { return captions_; }
+
   // Draws the whole picture in stage coordinates scaled by the viewport; the caller presents it.
   void paint(const Stage& stage, const AdPicture& ads, const Viewport& viewport);
 
@@ -45,12 +50,13 @@ class Painter {
   // Draws a text with its top left at (x, y), cut to the room (width, height) when one is given.
   void text(std::string_view s, int pixelSize, SDL_Color c, float x, float y, std::optional<SDL_FPoint> room,
             int wrapWidth = 0);
-  void centredText(std::string_view s, int pixelSize, SDL_Color c, const SDL_FRect& box);
+  void centredText(std::string_view s, int pixelSize, SDL_Color c, const SDL_FRect& box, int wrapWidth = 0);
 
   SDL_Renderer* renderer_;
   TextCache texts_;
   ImageCache images_;
   std::optional<SDL_Rect> clip_;
+  bool captions_ = false;
 };
 
 }  // namespace rt::sdl

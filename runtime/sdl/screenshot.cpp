@@ -8,7 +8,7 @@
 namespace rt::sdl {
 
 bool writeScreenshot(const Runtime& runtime, AdOverlays overlays, const std::filesystem::path& file,
-                     std::string& error) {
+                     std::string& error, bool captions) {
   SdlSession session(0);
   if (!session.error().empty()) {
     error = "screenshot " + file.string() + ": " + session.error();
@@ -24,6 +24,7 @@ bool writeScreenshot(const Runtime& runtime, AdOverlays overlays, const std::fil
   }
   {
     Painter painter(renderer.get(), runtime.art(), {});
+    painter.setCaptions(captions);
     if (!painter.fontError().empty()) {
       error = "screenshot " + file.string() + ": " + painter.fontError();
       return false;

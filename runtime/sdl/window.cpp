@@ -62,7 +62,7 @@ bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
   const ArtLibrary& art = runtime_.art();
   const int w = options.width > 0 ? options.width : art.stageWidth;
   const int h = options.height > 0 ? options.height : art.stageHeight;
-  window_.reset(SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+  window_.reset(SDL_CreateWindow("Escape the Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     error = "cannot open a window of " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError();
@@ -75,6 +75,7 @@ bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
     return false;
   }
   painter_ = std::make_unique<Painter>(renderer_.get(), art, options.fontPath);
+  painter_->setCaptions(options.captions);
   if (!painter_->fontError().empty()) std::cerr << painter_->fontError() << "\n";
   events_ = std::make_unique<EventHandler>(runtime_, lifecycle_, ads_, windowSize(window_.get()));
   arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
@@ -95,6 +96,11 @@ void DesktopWindow::run() {
     while (SDL_PollEvent(&e)) {
       events_->handle(e);
       if (e.type == SDL_WINDOWEVENT) redraw = true;
+      // F2 is the developer's: the clips' captions on and off.
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) {
+        painter_->setCaptions(!painter_->captions());
+        redraw = true;
+      }
     }
     const Micros now = realNow();
     if (now - loop.nextFrameTime() > kFarBehind) loop.dropFramesBefore(now);

@@ -128,7 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"a sound outside the art", manifest(R"({"Root":{}})", R"("sounds":{"Button":"../x.wav"},)"),
                "at /sounds/Button: expected a sound file name inside the art directory"},
         BadArt{"frame rate", R"({"stage":{"width":8,"height":4,"frameRate":0},"root":"R","symbols":{"R":{}}})",
-               "at /stage/frameRate"}));
+               "at /stage/frameRate"},
+        BadArt{"a fill without its hash", manifest(R"({"Root":{"fill":"FF0000"}})"),
+               "at /symbols/Root/fill: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+        BadArt{"a colour of seven digits", manifest(R"({"Root":{"outline":"#1234567"}})"), "at /symbols/Root/outline"},
+        BadArt{"a colour that is no hex", manifest(R"({"Root":{"children":[{"name":"t","text":"x","color":"#GG0000"}]}})"),
+               "at /symbols/Root/children/0/color"},
+        BadArt{"a huge outline", manifest(R"({"Root":{"outlineWidth":1000}})"), "at /symbols/Root/outlineWidth"},
+        BadArt{"an unknown alignment", manifest(R"({"Root":{"children":[{"name":"t","text":"x","align":"right"}]}})"),
+               "at /symbols/Root/children/0/align: expected \"left\" or \"center\""}));
+
+TEST(ArtLoader, ReadsTheLooksTheArtGivesItsSymbolsAndTexts) {
+  ArtLoad load = loadArtFromText(manifest(R"({
+    "Root": {"fill": "#102030", "outline": "#40506070", "outlineWidth": 3, "children": [
+      {"name": "t", "text": "9", "color": "#ffffff", "fill": "#00000000", "align": "center"},
+      {"name": "u", "text": "plain"}]},
+    "Old": {"kind": "button"}
+  })"),
+                                 "looks.json");
+  ASSERT_TRUE(load.art) << load.error;
+  const Symbol* root = load.art->find("Root");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->fill, 0x102030FFu);
+  EXPECT_EQ(root->outline, 0x40506070u);
+  EXPECT_EQ(root->outlineWidth, 3);
+  EXPECT_EQ(root->children[0].textColour, 0xFFFFFFFFu);
+  EXPECT_EQ(root->children[0].textFill, 0x00000000u);
+  EXPECT_TRUE(root->children[0].centred);
+  // Art without looks draws as its kind, as before.
+  EXPECT_FALSE(root->children[1].textColour || root->children[1].textFill || root->children[1].centred);
+  const Symbol* old = load.art->find("Old");
+  EXPECT_FALSE(old->fill || old->outline);
+  EXPECT_EQ(old->outlineWidth, 0);
+}
 
 TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
   const escape::testing::TempDir scratch("escape-art-loader");

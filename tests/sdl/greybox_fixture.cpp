@@ -74,10 +74,10 @@ void GreyboxTest::use(ArtLibrary other) {
   runtime = std::make_unique<Runtime>(*art);
 }
 
-std::unique_ptr<Picture> GreyboxTest::shoot(AdOverlays overlays) {
+std::unique_ptr<Picture> GreyboxTest::shoot(AdOverlays overlays, bool captions) {
   const auto file = scratch.path() / ("shot" + std::to_string(++shots_) + ".png");
   std::string error;
-  EXPECT_TRUE(writeScreenshot(*runtime, overlays, file, error)) << error;
+  EXPECT_TRUE(writeScreenshot(*runtime, overlays, file, error, captions)) << error;
   auto picture = std::make_unique<Picture>(file);
   EXPECT_TRUE(picture->loaded()) << file << ": " << IMG_GetError();
   return picture;

@@ -52,8 +52,9 @@ class GreyboxTest : public ::testing::Test {
   // Starts over on the fixture art, or on another art.
   void reload();
   void use(ArtLibrary other);
-  // Writes a screenshot of the stage as it stands now and reads it back.
-  std::unique_ptr<Picture> shoot(AdOverlays overlays = {});
+  // Writes a screenshot of the stage as it stands now (with the clips' developer captions when
+  // asked) and reads it back.
+  std::unique_ptr<Picture> shoot(AdOverlays overlays = {}, bool captions = false);
   ClipRef at(const std::string& path) { return runtime->stage.find(path); }
 
   escape::testing::TempDir scratch{"escape-sdl"};  // a folder for the test's files

@@ -1,5 +1,6 @@
-// Screenshots draw what the stage shows: each kind in its colour with captions, and every state
-// change the game makes (glow, visibility, frame, text, pictures), with the advertisements on top.
+// Screenshots draw what the stage shows: each kind in its colour or in the look its art gives it,
+// the developer's captions only when asked, and every state change the game makes (glow,
+// visibility, frame, text, pictures, a hotspot's hand), with the advertisements on top.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,8 +26,13 @@ constexpr Spot kBodies[] = {{"screen", 5, 330},   {"room", 250, 210},  {"door", 
                             {"key", 240, 80},     {"wheel", 165, 160}, {"dialog", 345, 90}, {"thing", 345, 160},
                             {"panel", 300, 255}};
 
-TEST_F(GreyboxTest, ScreenshotHasTheStageSizeColoursByKindAndCaptions) {
-  auto shot = shoot();
+TEST_F(GreyboxTest, ScreenshotHasTheStageSizeColoursByKindAndCaptionsOnlyWhenAsked) {
+  auto plain = shoot();
+  auto shot = shoot({}, true);
+  // Without captions the lamp is one plain colour; the title text field shows either way.
+  EXPECT_EQ(plain->distinctColours({122, 41, 86, 45}), 1) << "a caption drawn without being asked for";
+  EXPECT_EQ(plain->countDifferent(*shot, {40, 6, 90, 18}), 0);  // right of the root's caption
+  EXPECT_GT(plain->countNot({40, 6, 90, 18}, plain->at(300, 20)), 30);
   ASSERT_EQ(shot->width(), kStage.w);
   ASSERT_EQ(shot->height(), kStage.h);
   // Every kind in a colour of its own (button and item share theirs with the other buttons and items).
@@ -58,20 +64,57 @@ TEST_F(GreyboxTest, EveryStateChangeShowsWhereItHappensAndNowhereElse) {
   const SDL_Rect door{25, 100, 60, 80};
   for (const Change& change : changes) {
     reload();
-    auto before = shoot();
+    // With captions, which show a frame that the art draws no differently.
+    auto before = shoot({}, true);
     change.make(runtime->stage);
-    auto after = shoot();
+    auto after = shoot({}, true);
     EXPECT_GT(after->countDifferent(*before, change.where), 10) << change.what << " does not show";
     EXPECT_EQ(after->countDifferent(*before, door), 0) << change.what << " changed the door";
   }
 }
 
-TEST_F(GreyboxTest, GlowIsABandInItsColourAroundTheClip) {
+TEST_F(GreyboxTest, GlowIsABandInItsColourAroundTheClipWideEnoughToSeeAtTheStagesScale) {
   auto before = shoot();
   at("room/lamp").setGlow(Glow{0x00FF00});
   auto after = shoot();
-  EXPECT_EQ(describe(after->at(118, 65)), describe({0, 255, 0, 255}));
+  // The lamp stands at x 120: a band of at least 4 px outside it, a tint inside.
+  for (int x : {116, 118, 119}) EXPECT_EQ(describe(after->at(x, 65)), describe({0, 255, 0, 255})) << x;
   EXPECT_EQ(describe(before->at(118, 65)), describe(before->at(250, 210))) << "the room shows there without glow";
+  EXPECT_FALSE(same(after->at(165, 80), before->at(165, 80))) << "no tint over the glowing clip";
+}
+
+TEST_F(GreyboxTest, AHotspotThatTakesNoTapIsDrawnMutedBesideOneThatDoes) {
+  auto idle = shoot();
+  at("room/door").setHandCursor(true);
+  auto armed = shoot();
+  EXPECT_FALSE(same(idle->at(60, 150), armed->at(60, 150)));
+  EXPECT_EQ(armed->countDifferent(*idle, {114, 34, 270, 170}), 0) << "only the door changed";
+}
+
+TEST_F(GreyboxTest, TheArtsLookOverridesTheKindAndAChildOnAFrameGivesThatFrameItsLook) {
+  ArtLoad load = loadArtFromText(R"({"stage":{"width":100,"height":60,"frameRate":10},"root":"R","symbols":{
+      "R":{"kind":"screen","children":[
+        {"name":"switch","symbol":"Switch","x":0,"y":0,"w":50,"h":60},
+        {"name":"word","text":"ON","fontSize":20,"x":50,"y":0,"w":50,"h":60,"color":"#FF0000",
+         "fill":"#0000FF","align":"center"}]},
+      "Switch":{"kind":"button","frames":2,"stops":[1,2],"fill":"#00FF00","outline":"#FFFFFF","outlineWidth":3,
+                "children":[{"name":"off","symbol":"Grey","x":0,"y":0,"w":50,"h":60,"frames":2}]},
+      "Grey":{"fill":"#808080FF","outline":"#00000000"}}})",
+                                 "looks.json");
+  ASSERT_TRUE(load.art) << load.error;
+  use(std::move(*load.art));
+  auto on = shoot();
+  EXPECT_EQ(describe(on->at(25, 30)), describe({0, 255, 0, 255}));
+  EXPECT_EQ(describe(on->at(1, 30)), describe({255, 255, 255, 255})) << "the outline is 3 px wide";
+  EXPECT_EQ(describe(on->at(2, 30)), describe({255, 255, 255, 255}));
+  EXPECT_EQ(describe(on->at(52, 2)), describe({0, 0, 255, 255})) << "the text field's own background";
+  // The text is centred: red pixels on both sides of the field's middle, none at its edges.
+  EXPECT_GT(on->countNot({60, 20, 15, 20}, {0, 0, 255, 255}), 10);
+  EXPECT_GT(on->countNot({75, 20, 15, 20}, {0, 0, 255, 255}), 10);
+  EXPECT_EQ(on->countNot({50, 0, 6, 60}, {0, 0, 255, 255}), 0);
+  at("switch").gotoAndStop(2);
+  auto off = shoot();
+  EXPECT_EQ(describe(off->at(25, 30)), describe({128, 128, 128, 255}));
 }
 
 TEST_F(GreyboxTest, HiddenClipLeavesItsParentShowing) {
