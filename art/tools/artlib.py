@@ -62,13 +62,38 @@ def place(name, symbol, x=0, y=0, w=0, h=0, frames=None, visible=True, **extra):
     return p
 
 
-def text(name, content, x=0, y=0, w=100, h=20, frames=None, size=14, visible=True):
+def text(name, content, x=0, y=0, w=100, h=20, frames=None, size=14, visible=True, color=None, fill=None,
+         centred=False):
+    """A text field; color and fill ("#RRGGBB" or "#RRGGBBAA") are its text colour and its
+    background (CLEAR for none), and a centred text stands in the middle of its area."""
     p = {"name": name, "text": content, "x": x, "y": y, "w": w, "h": h, "fontSize": size}
     if frames is not None:
         p["frames"] = frames
     if not visible:
         p["visible"] = False
+    if color:
+        p["color"] = color
+    if fill:
+        p["fill"] = fill
+    if centred:
+        p["align"] = "center"
     return p
+
+
+CLEAR = "#00000000"
+
+
+def caption(name, content, w, h, size=14, color=None, frames=None, y=0):
+    """A text centred on a control of size w x h, without a background of its own."""
+    return text(name, content, 0, y, w, h - y, frames=frames, size=size, color=color, fill=CLEAR, centred=True)
+
+
+def look(art, name, fill, outline=None, width=0):
+    """A plain shape: a symbol drawn only as its fill and outline, shared by every file."""
+    extra = {"fill": fill, "outline": outline or CLEAR}
+    if width:
+        extra["outlineWidth"] = width
+    return art.shared(name, **extra)
 
 
 def labels(count, first_frame=1, prefix="a"):

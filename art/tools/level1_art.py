@@ -10,6 +10,10 @@ from level_art import (Kit, WindowLabels, build_level, clue_spot, exit_door, pic
 
 ITEMS = 41
 
+# The items whose role a player reads on their face: the ones that open a close-up window (a
+# box to open, or a note with a clue) and the tool used at two places.
+ROLES = {5: "open", 6: "open", 11: "open", 15: "open", 14: "clue", 36: "clue", 40: "clue", 13: "tool"}
+
 
 # The clues, each with its answer as text.
 CLUE_R1_LOCK = ("Room1Lock", ["For the lock in room 1 (2 wheels):", "3 - 7"])
@@ -17,7 +21,7 @@ CLUE_R2_LOCK = ("Room2Lock", ["For the lock in room 2 (4 wheels):", "4 - 1 - 3 -
 CLUE_R3_LOCK = ("Room3Lock", ["For the lock in room 3 (3 wheels):", "1 - 3 - 2"])
 CLUE_R4_LOCK = ("Room4Lock", ["For the lock in room 4 (4 wheels):", "1 - 3 - 5 - 4"])
 CLUE_R3_BOARD = ("Room3Board", ["The board in room 3 has three lines:", "1-4-5   2-7-3   6-7-8"])
-CLUE_R4_TILES = ("Room4Tiles", ["The tiles in room 4, left to right:", "face 3, face 1, face 2"])
+CLUE_R4_TILES = ("Room4Tiles", ["The tiles in room 4, left to right:", "face 3, face 1, face 2"], 28, [[3, 1, 2]])
 CLUE_R4_BUTTONS = ("Room4Buttons", ["The 2 buttons in room 4:", "press 2, 2, 1, 1"])
 CLUE_R5_FOUR = ("Room5FourButtons", ["The 4 buttons in room 5:", "press 1, 3"])
 CLUE_R5_NINE_START = ("Room5NineButtonsStart", ["The 9 buttons in room 5 begin with:", "2, 9 ..."])
@@ -102,7 +106,7 @@ def windows(kit):
 
 def build(art):
     """Writes level 1's symbols and its level clip; returns the level clip's symbol name."""
-    kit = Kit(art, 1)
+    kit = Kit(art, 1, ROLES)
     loose = {1: [28]}
     spots = [(room, loose.get(j, [])) for j, room in enumerate(rooms(kit), 1)]
     return build_level(art, kit, spots, windows(kit), ITEMS)

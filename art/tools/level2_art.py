@@ -12,6 +12,10 @@ from level_art import (Kit, WindowLabels, build_level, clue_spot, exit_door, in_
 
 ITEMS = 37
 
+# The items whose role a player reads on their face: the ones that open a close-up window (a
+# box to open, or a note with a clue), the tool used at two places and the tile of the board.
+ROLES = {12: "open", 3: "open", 15: "open", 34: "open", 37: "clue", 26: "tool", 13: "tile"}
+
 # The clues, each with its answer as text.
 CLUE_R1_LOCK4 = ("Room1Lock4", ["For the lock in room 1, spot 4 (3 wheels):", "3 - 6 - 6"])
 CLUE_R1_LOCK5 = ("Room1Lock5", ["For the lock in room 1, spot 5 (3 wheels):", "7 - 3 - 9"])
@@ -27,6 +31,7 @@ CLUE_R4_BUTTONS = ("Room4Buttons", ["The 3 buttons in room 4, spot 1:",
 # The tile rotation of room 1 m2: the tiles that each turn button moves, and its goal.
 ROTATION_CYCLES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (3, 4, 7)]
 ROTATION_GOAL = ["Goal:", "row 1: face 2", "row 2: face 1", "row 3: face 3"]
+ROTATION_SHAPE = [[2, 2, 2], [1, 1, 1], [3, 3, 3]]
 
 AUTO_EXIT = "The zoom view closes by itself"
 
@@ -41,7 +46,7 @@ def rooms(kit):
     k = kit
     room1 = [
         zoom_spot("basket", k.drop(29), [30]),
-        zoom_spot("tile board", k.opener("look at the board") + k.drop(13) + k.rotation(ROTATION_CYCLES, ROTATION_GOAL),
+        zoom_spot("tile board", k.opener("look at the board") + k.drop(13) + k.rotation(ROTATION_CYCLES, ROTATION_GOAL, ROTATION_SHAPE),
                   [9]),
         zoom_spot("cabinet", k.tap("open the cabinet") + k.drop(32) + k.drop(14) + k.drop(33) + k.drop(31), [34]),
         zoom_spot("lock, 3 wheels", lock(k, 3, 10), [8, 14]),
@@ -108,5 +113,5 @@ def windows(kit):
 
 def build(art):
     """Writes level 2's symbols and its level clip; returns the level clip's symbol name."""
-    kit = Kit(art, 2)
+    kit = Kit(art, 2, ROLES)
     return build_level(art, kit, rooms(kit), windows(kit), ITEMS)

@@ -12,6 +12,12 @@ from level_art import Kit, WindowLabels, build_level, exit_door_clip, pickup_spo
 
 ITEMS = 35
 
+# The items whose role a player reads on their face: the ones that open a close-up window (a
+# box to open, or a note with a clue), the tool used three times, the exit key, the tiles of
+# the boards and the item of two pieces (the panel shows how many are held).
+ROLES = {10: "open", 12: "open", 11: "open", 24: "open", 29: "open", 26: "open", 28: "open", 22: "clue",
+         3: "tool", 35: "exit key", 21: "tile", 19: "tile", 16: "pieces"}
+
 # The clues, each with its answer as text.
 CLUE_R1_LOCK5 = ("Room1Lock5", ["For the lock in room 1, spot 5 (4 wheels):", "9 - 4 - 7 - 10"])
 CLUE_R3_LOCK3 = ("Room3Lock3", ["For the lock in room 3, spot 3 (4 wheels):", "3 - 1 - 2 - 3"])
@@ -23,12 +29,12 @@ CLUE_R4_SEQUENCE = ("Room4Sequence", ["The 9 keys in room 4, spot 6 (28 presses)
                                       "1, 2, 3, 5, 7, 8, 9   (Fifth)"], 18)
 
 # The tile swaps have no clue elsewhere: each shows its goal beside its tiles, as a card
-# (key, lines, x, y, w, h, size of the lines after the first).
+# (key, lines, x, y, w, h, size of the lines after the first, the goal's rows of faces).
 GOAL_R1_TILES = ("Room1TileGoal", ["Goal, left to right:", "face 2, face 4, face 5, face 3, face 1",
                                    "tiles 1, 2, 3 swap among themselves; so do tiles 3, 4, 5"],
-                 35, 205, 530, 60, 16)
+                 35, 196, 530, 60, 16, [[2, 4, 5, 3, 1]])
 GOAL_R4_TILES = ("Room4TileGoal", ["Goal:", "face 2   face 4", "face 5   face 6", "face 3   face 1",
-                                   "swap neighbours only"], 412, 64, 180, 100, 16)
+                                   "swap neighbours only"], 412, 64, 180, 100, 16, [[2, 4], [5, 6], [3, 1]])
 
 # The sequence panel's lamps, each with the presses of its stretch.
 LAMPS = [("First", "presses 1-7"), ("Second", "presses 8-10"), ("Third", "presses 11-16"),
@@ -109,5 +115,5 @@ def windows(kit):
 
 def build(art):
     """Writes level 3's symbols and its level clip; returns the level clip's symbol name."""
-    kit = Kit(art, 3)
+    kit = Kit(art, 3, ROLES)
     return build_level(art, kit, rooms(kit), windows(kit), ITEMS)

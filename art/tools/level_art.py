@@ -6,13 +6,18 @@ Each clip says as text what it is and what it waits for, every item shows its nu
 clue carries its answer as text, so a level can be played from the screen alone. A level's own
 description (level<N>_art.py) only lists its rooms, spots, clues and close-up windows.
 """
-from artlib import place, text, all_frames
-from common import ROOM_W, ROOM_H, level_clip
+from artlib import CLEAR, caption, look, place, text, all_frames
+from common import ON, ROOM_W, ROOM_H, SELECTED, item_face, level_clip
 
 ANIMATION_FRAMES = 6    # a step's animation: a fifth of a second at 30 frames a second
 DOOR_FRAMES = 12        # the exit door's opening
 ITEM_W, ITEM_H = 48, 40
 ROOM_ITEM_W, ROOM_ITEM_H = 70, 60   # a loose item of the room picture itself
+
+# The faces of tiles, each in a colour of its own, so that a face is told at a glance.
+FACE_FILLS = ["#E05A4F", "#4F8FE0", "#E8C547", "#5DBB63", "#A267D6", "#F08A3C"]
+LIT = "#FFE14D"
+FAILED = "#D9463B"
 
 
 class Layout:
@@ -123,8 +128,9 @@ class Kit:
     """Makes the labels of step clips and the symbols that they place, each symbol once; the
     symbols of level n are named L<n>..."""
 
-    def __init__(self, art, n):
-        self.art, self.n = art, n
+    def __init__(self, art, n, roles=None):
+        """roles: the short word of each item that has a role a player reads (item id: word)."""
+        self.art, self.n, self.roles = art, n, roles or {}
 
     def name(self, what):
         return "L%d%s" % (self.n, what)
@@ -136,55 +142,77 @@ class Kit:
 
     # Symbols.
 
-    def item(self, n, piece=0):
-        """An item's picture; a piece of a multi-piece item also shows its piece number."""
-        if not piece:
-            return self.once(self.name("Item%d" % n), kind="item", stops=[1],
-                             children=[text("label", "item %d" % n, 3, 16, 0, 0, size=12)])
-        return self.once(self.name("Item%dPiece%d" % (n, piece)), kind="item", stops=[1],
-                         children=[text("label", "item %d" % n, 3, 12, 0, 0, size=12),
-                                   text("piece", "piece %d" % piece, 3, 25, 0, 0, size=10)])
+    def item(self, n, piece=0, size=(ITEM_W, ITEM_H)):
+        """An item's picture: its face, the number large and the word of its role; a piece of a
+        multi-piece item names its piece."""
+        w, h = size
+        role = "piece %d" % piece if piece else self.roles.get(n)
+        name = "Item%d" % n + ("Piece%d" % piece if piece else "") + "_%dx%d" % size
+        return self.once(self.name(name), kind="item", stops=[1], children=item_face(n, role, w, h))
 
     def loose(self, n, x, y, piece=0, size=(ITEM_W, ITEM_H)):
         """The loose item obj<n>_0, or obj<n>_<piece> of one piece of a multi-piece item."""
-        return place("obj%d_%d" % (n, piece), self.item(n, piece), x, y, *size)
+        return place("obj%d_%d" % (n, piece), self.item(n, piece, size), x, y, *size)
 
-    def number_button(self, n):
-        return self.once(self.name("Button%d" % n), kind="button", stops=[1],
-                         children=[text("number", str(n), 22, 14, 0, 0, size=24)])
+    def number_button(self, n, size=(60, 50)):
+        return self.once(self.name("Button%d_%dx%d" % ((n,) + size)), kind="button", stops=[1],
+                         children=[caption("number", str(n), *size, size=26)])
 
-    def lit_button(self, n):
+    def lit_button(self, n, size=(60, 50)):
         """A click-order button that shows frame 1 dark and frame 2 lit."""
+        w, h = size
         return self.once(self.name("LitButton%d" % n), frames=2, kind="button", stops=[1, 2],
-                         children=[text("number", str(n), 22, 14, 0, 0, size=24),
-                                   text("lit", "LIT", 4, 36, 0, 0, frames=2, size=10)])
+                         children=[place("light", look(self.art, "Lit", LIT, "#FFFFFF", 3), 0, 0, w, h, frames=2),
+                                   caption("number", str(n), w, h, size=26)])
 
-    def faces(self, name, kind, texts, x, y, size):
-        """A control whose frame is its face: one text a frame, every frame a stop."""
-        return self.once(name, frames=len(texts), kind=kind, stops=all_frames(len(texts)),
-                         children=[text("face", t, x, y, 0, 0, frames=f, size=size) for f, t in enumerate(texts, 1)])
+    def faces(self, name, kind, texts, size, fills=None, text_size=None):
+        """A control whose frame is its face: one text a frame (in a fill of its own, if given),
+        every frame a stop; size is the control's size, in which the face is centred."""
+        w, h = size
+        children = []
+        for f, t in enumerate(texts, 1):
+            if fills and fills[f - 1]:
+                children.append(place("fill", look(self.art, "Face%s" % fills[f - 1][1:], fills[f - 1]), 0, 0, w, h,
+                                      frames=f))
+            children.append(caption("face", t, w, h, size=text_size or max(11, min(36, h // 2)), frames=f))
+        return self.once(name, frames=len(texts), kind=kind, stops=all_frames(len(texts)), children=children)
 
-    def wheel(self, faces):
+    def wheel(self, faces, size=(70, 90)):
         # The frame after the last face is only passed on the way back to face 1.
         return self.faces(self.name("Wheel%d" % faces), "button", [str(f) for f in range(1, faces + 1)] + ["1"],
-                          24, 30, 32)
+                          size, text_size=44)
 
-    def tile(self, faces):
-        # Three-face tiles are the common kind and keep the short name.
-        name = self.name("Tile" if faces == 3 else "Tile%d" % faces)
-        return self.faces(name, "button", ["face %d" % f for f in range(1, faces + 1)], 14, 34, 20)
+    def tile(self, faces, size):
+        """A tile whose frame f shows face f: the number large, in the face's own colour."""
+        return self.faces(self.name("Tile%d_%dx%d" % ((faces,) + size)), "button",
+                          [str(f) for f in range(1, faces + 1)], size, fills=FACE_FILLS[:faces], text_size=30)
 
-    def card(self, key, lines, x, y, w, h, size=28):
-        """A card of text: a heading line, then lines in the given size (a clue's answer)."""
+    def face_cells(self, rows, x, y, cell=(36, 30), gap=6):
+        """The goal's shape: small copies of the tile faces, row by row (0: no tile there)."""
+        w, h = cell
+        mini = [self.once(self.name("GoalFace%d" % f), fill=FACE_FILLS[f - 1], outline="#202020",
+                          children=[caption("face", str(f), w, h, size=16)])
+                for f in range(1, len(FACE_FILLS) + 1)]
+        return [place("goalFace%d_%d" % (r, c), mini[f - 1], x + c * (w + gap), y + r * (h + gap), w, h)
+                for r, row in enumerate(rows) for c, f in enumerate(row) if f]
+
+    def card(self, key, lines, x, y, w, h, size=28, shape=None):
+        """A card of text: a heading line, then lines in the given size (a clue's answer); shape:
+        the rows of tile faces that the answer stands for, drawn under the lines."""
         ys = [16] + [46 + k * (size + 4) for k in range(len(lines) - 1)]
-        card = self.once(self.name("Clue%s" % key), kind="panel", stops=[1],
-                         children=[text("line%d" % k, line, 10, ys[k], 0, 0, size=size if k else 16)
-                                   for k, line in enumerate(lines)])
-        return place("clue", card, x, y, w, max(h, ys[-1] + size + 10))
+        children = [text("line%d" % k, line, 10, ys[k], 0, 0, size=size if k else 16) for k, line in enumerate(lines)]
+        bottom = ys[-1] + size + 10
+        if shape:
+            children += self.face_cells(shape, 10, bottom)
+            bottom += len(shape) * 36 + 4
+        card = self.once(self.name("Clue%s" % key), kind="panel", fill="#F2EEE4F0", outline="#6A6450", stops=[1],
+                         children=children)
+        return place("clue", card, x, y, w, max(h, bottom))
 
-    def clue(self, key, lines, size=28, layout=ZOOM):
-        """A clue card (a clue is (key, lines) or (key, lines, size of its answer lines))."""
-        return self.card(key, lines, *layout.clue, size=size)
+    def clue(self, key, lines, size=28, shape=None, layout=ZOOM):
+        """A clue card (a clue is (key, lines), (key, lines, size of its answer lines) or (key,
+        lines, size, the rows of tile faces that it shows))."""
+        return self.card(key, lines, *layout.clue, size=size, shape=shape)
 
     def control(self, name, symbol, caption, layout):
         x, y, w, h = layout.control
@@ -210,7 +238,8 @@ class Kit:
         show the uses made. The second use plays on into the animation label right after."""
         zone = self.once(self.name("HitZone"), kind="hotspot", stops=[1])
         marks = [place("s%d" % k, self.faces(self.name("DropMark%d" % k), "panel",
-                                             ["use %d: not yet" % k, "use %d: made" % k], 6, 14, 12),
+                                             ["use %d: not yet" % k, "use %d: made" % k], (140, 40), fills=[None, ON],
+                                             text_size=13),
                        430, 90 + (k - 1) * 50, 140, 40) for k in (1, 2)]
         note = "Select item %d, then tap the zone; it takes one piece a tap, two in all" % item
         return [Label(note=note, controls=self.control("hitMc", zone, "use item %d here" % item, layout) + marks,
@@ -230,6 +259,7 @@ class Kit:
     def wheels(self, count, faces):
         controls = [place("c%d" % k, self.wheel(faces), 310 - count * 45 + (k - 1) * 90, 100, 70, 90)
                     for k in range(1, count + 1)]
+        controls.append(text("faces", "each wheel shows 1 to %d" % faces, 310 - count * 45, 196, 0, 0, size=12))
         return [Label(note="Tap a wheel to turn it (faces 1 to %d)" % faces, controls=controls, state="locked"),
                 animation("the lock opens ...")]
 
@@ -256,24 +286,37 @@ class Kit:
     def keypad(self, lamps):
         """Nine keys in three rows (1 2 3 / 4 5 6 / 7 8 9) and a progress lamp for each stretch
         of the order; lamps: (instance name, the presses it stands for)."""
-        controls = [place("c%d" % k, self.number_button(k), 150 + ((k - 1) % 3) * 80, 80 + ((k - 1) // 3) * 62, 64, 52)
-                    for k in range(1, 10)]
+        controls = [place("c%d" % k, self.number_button(k, (64, 52)), 150 + ((k - 1) % 3) * 80,
+                          80 + ((k - 1) // 3) * 62, 64, 52) for k in range(1, 10)]
         controls += [place(name, self.faces(self.name("Lamp%s" % name), "panel",
                                             ["%s (%s): off" % (name, presses), "%s (%s): LIT" % (name, presses)],
-                                            6, 12, 12),
+                                            (180, 30), fills=[None, LIT], text_size=12),
                            400, 76 + k * 34, 180, 30) for k, (name, presses) in enumerate(lamps)]
         return [Label(note="Press the keys in the right order; a wrong press starts it over", controls=controls,
                       state="unsolved"),
                 animation("solved ...")]
 
+    # The board of the line trace: where each button stands, and its three lines (their buttons
+    # from one end to the other). 6-7-8 and 2-7-3 cross at 7; 1-4-5 stands apart, below, so that
+    # no other three buttons stand in a line.
+    TRACE_BUTTONS = {2: (150, 76), 6: (70, 142), 7: (150, 142), 8: (230, 142), 3: (150, 208),
+                     1: (290, 262), 4: (370, 262), 5: (450, 262)}
+    TRACE_LINES = [(1, 4, 5), (2, 7, 3), (6, 7, 8)]
+
     def line_trace(self):
-        marker = self.faces(self.name("Marker"), "panel", ["empty", "ok", "failed"], 8, 14, 14)
-        controls = [place("c%d" % k, self.number_button(k), 80 + ((k - 1) % 4) * 80, 90 + ((k - 1) // 4) * 70, 60, 50)
-                    for k in range(1, 9)]
-        controls += [place("m%d" % k, marker, 450, 80 + (k - 1) * 45, 100, 38) for k in range(1, 4)]
-        return [Label(note="Trace a line: tap three buttons in a row; three lines solve it", controls=controls,
-                      state="unsolved"),
-                animation("the board opens ...")]
+        marker = self.faces(self.name("Marker"), "panel", ["not traced", "line traced", "wrong line"], (120, 38),
+                            fills=[None, ON, FAILED], text_size=13)
+        w, h = 60, 50
+        stroke = look(self.art, "TraceLine", "#FFFFFF50", CLEAR)
+        controls = []
+        for a, _, b in self.TRACE_LINES:
+            (ax, ay), (bx, by) = self.TRACE_BUTTONS[a], self.TRACE_BUTTONS[b]
+            x0, y0 = min(ax, bx) + w // 2 - 4, min(ay, by) + h // 2 - 4
+            controls.append(place("line%d%d" % (a, b), stroke, x0, y0, abs(bx - ax) + 8, abs(by - ay) + 8))
+        controls += [place("c%d" % k, self.number_button(k), *self.TRACE_BUTTONS[k], w, h) for k in range(1, 9)]
+        controls += [place("m%d" % k, marker, 450, 76 + (k - 1) * 45, 120, 38) for k in range(1, 4)]
+        note = "Trace each drawn line: tap its three buttons from one end to the other"
+        return [Label(note=note, controls=controls, state="unsolved"), animation("the board opens ...")]
 
     def tiles(self, count=3, faces=3, columns=3, goal=None):
         """A tile swap: tiles m1..m<count> in rows of `columns`; goal: a card (key, lines, x, y,
@@ -281,30 +324,33 @@ class Kit:
         rows = -(-count // columns)
         x0 = 300 - (columns * 110 - 20) // 2
         y0, height = (100, 90) if rows == 1 else (64, 64)
-        controls = [place("m%d" % k, self.tile(faces), x0 + ((k - 1) % columns) * 110,
+        controls = [place("m%d" % k, self.tile(faces, (90, height)), x0 + ((k - 1) % columns) * 110,
                           y0 + ((k - 1) // columns) * 70, 90, height) for k in range(1, count + 1)]
         if goal:
-            key, lines, x, y, w, h, size = goal
-            controls.append(dict(self.card(key, lines, x, y, w, h, size), name="goal"))
+            key, lines, x, y, w, h, size, shape = goal
+            controls.append(dict(self.card(key, lines, x, y, w, h, size, shape=shape), name="goal"))
         return [Label(note="Tap two tiles to swap their faces", controls=controls, state="unsolved"),
                 animation("the tiles click ...")]
 
-    def rotation(self, cycles, goal):
+    def rotation(self, cycles, goal, shape):
         """A tile rotation: the child puz with nine tiles m1..m9 in three rows and a rotate
-        button r<k> for each cycle of three tiles; goal: the lines of the goal card."""
+        button r<k> for each cycle of three tiles; goal: the lines of the goal card, shape: its
+        rows of faces."""
         tiles = []
         for k in range(1, 10):
             x, y = 150 + ((k - 1) % 3) * 104, 66 + ((k - 1) // 3) * 66
-            tiles += [place("m%d" % k, self.tile(3), x, y, 84, 60), text("tile%d" % k, str(k), x - 14, y + 22, 0, 0, size=12)]
+            tiles += [place("m%d" % k, self.tile(3, (84, 60)), x, y, 84, 60),
+                      text("tile%d" % k, str(k), x - 14, y + 22, 0, 0, size=12)]
         buttons = []
         for k, cycle in enumerate(cycles, 1):
-            caption = "turn %s" % "-".join(str(t) for t in cycle)
+            words = "turn %s" % "-".join(str(t) for t in cycle)
             symbol = self.once(self.name("RotateButton%d" % k), kind="button", stops=[1],
-                               children=[text("caption", caption, 8, 14, 0, 0, size=14)])
+                               children=[caption("caption", words, 130, 44, size=14)])
             x, y = (460, 66 + (k - 1) * 66) if k < 4 else (150, 268)
             buttons.append(place("r%d" % k, symbol, x, y, 130, 44))
         board = self.once(self.name("RotationBoard"), stops=[1], children=tiles + buttons + [
-            text("goal%d" % k, line, 12, 70 + k * 20, 0, 0, size=12 if k else 14) for k, line in enumerate(goal)])
+            text("goal%d" % k, line, 12, 70 + k * 20, 0, 0, size=12 if k else 14) for k, line in enumerate(goal)]
+            + self.face_cells(shape, 12, 160, cell=(30, 26), gap=4))
         return [Label(note="Tap a turn button: its three tiles pass their faces on", controls=[place("puz", board)],
                       state="unsolved"),
                 animation("the tiles lock ...")]
@@ -446,8 +492,8 @@ def zoom_hotspot(art, kit, name, where, spot, x, y, i, grid):
 
 
 def room_picture(art, kit, j, spots, loose=()):
-    """The room picture Clip<j>: its hotspots m1.. in the grid that fits them, then the loose
-    items of the room picture itself in the slots after them."""
+    """The room picture Clip<j>: its hotspots m1.. in the grid that fits them, and the loose
+    items of the room picture itself in the grid's last slots."""
     grid = grid_for(len(spots) + len(loose))
     children = []
     for i, spot in enumerate(spots, 1):
@@ -458,9 +504,10 @@ def room_picture(art, kit, j, spots, loose=()):
         else:
             symbol = zoom_hotspot(art, kit, name, "Room %d" % j, spot, x, y, i, grid)
         children.append(place("m%d" % i, symbol, x, y, *grid.spot))
+    # The loose items take the last slots, apart from the spots.
     for k, item in enumerate(loose):
-        children.append(place("obj%d_0" % item, kit.item(item), *grid.position(len(spots) + 1 + k),
-                              ROOM_ITEM_W, ROOM_ITEM_H))
+        children.append(kit.loose(item, *grid.position(grid.slots - len(loose) + 1 + k),
+                                  size=(ROOM_ITEM_W, ROOM_ITEM_H)))
     return art.symbol(kit.name("Room%d" % j), kind="room", children=children)
 
 
@@ -470,4 +517,4 @@ def build_level(art, kit, rooms, windows, items):
     room_symbols = [room_picture(art, kit, j, spots, loose) for j, (spots, loose) in enumerate(rooms, 1)]
     window_symbols = [timeline(art, kit.name("Window%d" % w), "dialog", labels, WINDOW, "Close-up of item %d" % item)
                       for w, (item, labels) in enumerate(windows, 1)]
-    return level_clip(art, kit.n, room_symbols, items, window_symbols)
+    return level_clip(art, kit.n, room_symbols, items, window_symbols, roles=kit.roles)

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Takes the screenshots of docs/screens/ with the headless game and writes the page that shows
+them (README.md).
+
+Each shot plays a short script: from start-up, or the beginning of a level's full-play script
+(tests/scripts/level<N>_full_play.esc) cut at a given line, then a few commands of its own.
+Run it from anywhere after building the dev preset:
+
+    python3 docs/screens/make.py [path/to/escape]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SCRIPTS = os.path.join(ROOT, "tests", "scripts")
+
+TO_LEVEL_SELECT = ["until / label a2 within 5000", "until ad interstitial hidden within 5000", "tap play_btn",
+                   "tap next_btns", "until ad banner shown within 2000"]
+
+
+def level(n):
+    return "StartGameMc/MainGameMc%d" % n
+
+
+def start_page(n):
+    return TO_LEVEL_SELECT + ["tap L%d" % n, "frames 2"]
+
+
+def new_game(n):
+    return start_page(n) + ["tap %s/play_btn" % level(n), "frames 2", "wait 100"]
+
+
+class Cut:
+    """The beginning of level n's full-play script up to a line (the occurrence-th one equal to
+    `line`, with the level's path for {L}), that line included or not."""
+
+    def __init__(self, n, line, include=True, occurrence=1):
+        self.n, self.line, self.include, self.occurrence = n, line.replace("{L}", level(n)), include, occurrence
+
+    def lines(self):
+        with open(os.path.join(SCRIPTS, "level%d_full_play.esc" % self.n)) as f:
+            script = [line.rstrip("\n") for line in f]
+        seen = 0
+        for k, line in enumerate(script):
+            if line.strip() == self.line:
+                seen += 1
+                if seen == self.occurrence:
+                    return script[:k + 1 if self.include else k]
+        raise SystemExit("level %d's full play has no line '%s' (occurrence %d)" % (self.n, self.line, self.occurrence))
+
+
+def shot(name, title, start, *commands):
+    return name, title, start, list(commands)
+
+
+def level_shots(n, room, zoom, closeup, puzzles):
+    """The shots of level n; room, zoom and closeup are cuts, puzzles (name, title, cut, commands)."""
+    shots = [
+        shot("l%d_start" % n, "Level %d: start page, no saved game" % n, start_page(n)),
+        shot("l%d_start_saved" % n, "Level %d: start page with a saved game" % n, new_game(n),
+             "tap %s/HOME_BTN" % level(n), "tap %s/HomeMc/hmeYesBtn" % level(n), "tap L%d" % n, "frames 2"),
+        shot("l%d_room" % n, "Level %d: a room during play" % n, room),
+        shot("l%d_zoom_selected" % n, "Level %d: a zoom view with an item selected" % n, zoom),
+    ]
+    shots += [shot("l%d_%s" % (n, name), "Level %d: %s" % (n, title), cut, *commands)
+              for name, title, cut, commands in puzzles]
+    shots += [
+        shot("l%d_closeup" % n, "Level %d: a close-up window" % n, closeup),
+        shot("l%d_settings" % n, "Level %d: the settings panel, music off" % n, new_game(n),
+             "tap %s/MUTE_BTN" % level(n), "tap %s/MuteMc/bg_snd" % level(n)),
+        shot("l%d_popup" % n, "Level %d: the network popup" % n, new_game(n), "network off", "wait 1100"),
+        shot("l%d_final" % n, "Level %d: the final page" % n,
+             Cut(n, 'until {L} label "FinalPage" within 10000'), "wait 500"),
+    ]
+    return shots
+
+
+SHOTS = [
+    shot("title", "The title", ["until / label a2 within 5000", "until ad interstitial hidden within 5000"]),
+    shot("instructions", "How to play", ["until / label a2 within 5000", "until ad interstitial hidden within 5000",
+                                         "tap play_btn"]),
+    shot("level_select", "The level select, with the banner", TO_LEVEL_SELECT),
+    shot("exit_dialog", "The exit dialog", TO_LEVEL_SELECT, "key back"),
+    shot("l1_hint", "Level 1: the hint dialog", new_game(1), "tap %s/HINT_BTN" % level(1)),
+    shot("l1_home", "Level 1: the home dialog", new_game(1), "tap %s/HOME_BTN" % level(1)),
+]
+SHOTS += level_shots(1, Cut(1, "tap {L}/Clip1/m5", include=False), Cut(1, "tap {L}/Clip1/m4/m4_1/hitMc", False),
+                     Cut(1, "tap {L}/InWind/in_1/clickmc", False), [
+    ("wheels", "digit wheels, one turned", Cut(1, "tap {L}/Clip1/m1/m1_1/c1"), []),
+    ("line_trace", "the line trace, one line traced and one button of the next",
+     Cut(1, "tap {L}/Clip3/m5/m5_1/c2"), ["frames 1"]),
+    ("click_order", "a click order, the pressed button glowing", Cut(1, "tap {L}/Clip4/m5/m5_1/c2"), ["frames 1"]),
+    ("tile_swap", "the tile swap, one tile picked", Cut(1, "tap {L}/Clip4/m7/m7_1/m1"), ["frames 1"]),
+    ("clue", "a clue that shows the tile swap's goal", Cut(1, "tap {L}/Clip3/m4/m4_1/hitMc"), ["wait 1000"]),
+])
+SHOTS += level_shots(2, Cut(2, "tap {L}/Clip1/m6", include=False), Cut(2, "tap {L}/Clip1/m2/m2_1/hitMc", False),
+                     Cut(2, "tap {L}/InWind/in_1/clickmc", False), [
+    ("rotation", "the tile rotation after a turn", Cut(2, "tap {L}/Clip1/m2/m2_1/puz/r1"), ["wait 1000"]),
+    ("wheels", "digit wheels, one turned", Cut(2, "tap {L}/Clip1/m4/m4_1/c1"), []),
+    ("click_order", "a click order, the pressed button glowing", Cut(2, "tap {L}/Clip4/m1/m1_1/c1"), ["frames 1"]),
+    ("lit_buttons", "the click order with lit buttons, two lit", Cut(2, "tap {L}/Clip2/m13/m13_1/c3"), ["frames 1"]),
+])
+SHOTS += level_shots(3, Cut(3, "tap {L}/Clip1/m5", include=False), Cut(3, "tap {L}/Clip2/m6/m6_1/hitMc", False),
+                     Cut(3, "tap {L}/InWind/in_1/hitMc", False), [
+    ("tile_swap5", "the tile swap of five, one tile picked", Cut(3, "tap {L}/Clip1/m3/m3_1/m1"), ["frames 1"]),
+    ("tile_swap6", "the tile swap of six, one tile picked", Cut(3, "tap {L}/Clip4/m7/m7_1/m1"), ["frames 1"]),
+    ("wheels", "digit wheels, one turned", Cut(3, "tap {L}/Clip3/m3/m3_1/c1"), []),
+    ("lamps", "the click order with progress lamps, the first lamp lit",
+     Cut(3, "tap {L}/Clip4/m6/m6_1/c1", include=False, occurrence=2), ["wait 400"]),
+    ("click_order", "a click order, the pressed key glowing", Cut(3, "tap {L}/Clip2/m5/m5_1/c1"), ["frames 1"]),
+    ("double_use", "the double use, one piece used", Cut(3, "expect {L}/Clip3/m1/m1_1/s1 frame 2"), []),
+])
+
+
+def main():
+    escape = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "dev", "app", "escape")
+    page = ["# The game as a player sees it", "",
+            "Screenshots of the desktop game at the stage's size (800 x 480), captions off, taken by "
+            "`python3 docs/screens/make.py` with `escape --screenshot` from scripts of the headless player.", ""]
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, title, start, commands in SHOTS:
+            lines = start.lines() if isinstance(start, Cut) else list(start)
+            script = os.path.join(scratch, name + ".esc")
+            with open(script, "w") as f:
+                f.write("\n".join(lines + commands) + "\n")
+            data = os.path.join(scratch, name + ".data")
+            os.mkdir(data)
+            png = os.path.join(HERE, name + ".png")
+            run = subprocess.run([escape, "--data-dir", data, "--screenshot", png, "--script", script],
+                                 capture_output=True, text=True)
+            if run.returncode != 0:
+                raise SystemExit("%s: %s%s" % (name, run.stdout, run.stderr))
+            page += ["## %s" % title, "", "![%s](%s.png)" % (title, name), ""]
+    with open(os.path.join(HERE, "README.md"), "w") as f:
+        f.write("\n".join(page))
+
+
+if __name__ == "__main__":
+    main()
