@@ -73,7 +73,7 @@ def level_shots(n, room, zoom, closeup, puzzles):
              "tap %s/MUTE_BTN" % level(n), "tap %s/MuteMc/bg_snd" % level(n)),
         shot("l%d_popup" % n, "Level %d: the network popup" % n, new_game(n), "network off", "wait 1100"),
         shot("l%d_final" % n, "Level %d: the final page" % n,
-             Cut(n, 'until {L} label "FinalPage" within 10000'), "wait 500"),
+             Cut(n, 'until {L} label "FinalPage" within 10000'), "until ad interstitial hidden within 10000", "wait 100"),
     ]
     return shots
 

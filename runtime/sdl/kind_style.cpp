@@ -36,7 +36,7 @@ KindStyle styleOf(std::string_view kind, bool armed) {
       {"button", {66, 148, 214, 235}},
       {"item", {214, 112, 56, 235}},
       {"panel", {156, 152, 128, 235}},
-      {"dialog", {190, 76, 92, 240}},
+      {"dialog", {226, 190, 178, 255}},
   }};
   for (const auto& [name, fill] : kinds) {
     if (name == kind) return style(fill);
