@@ -88,6 +88,36 @@ TEST_F(EscapeProgram, AScreenshotOfAScriptsLastFrameHasTheStageSizeAndShowsTheSc
   SDL_FreeSurface(image);
 }
 
+// The colours of a PNG's top left strip, where the developer's captions of the root clip and
+// the title screen begin.
+std::set<uint32_t> topLeftColours(const fs::path& png) {
+  std::set<uint32_t> colours;
+  SDL_Surface* image = IMG_Load(png.string().c_str());
+  if (!image) return colours;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* pixels = static_cast<const uint32_t*>(rgba->pixels);
+  for (int y = 2; y < 12; ++y) {
+    for (int x = 2; x < 120; ++x) colours.insert(pixels[y * (rgba->pitch / 4) + x]);
+  }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(image);
+  return colours;
+}
+
+TEST_F(EscapeProgram, AScreenshotShowsTheDevelopersCaptionsOnlyWithCaptions) {
+  const auto script = file("to-title.esc", "until / label a2\nuntil ad interstitial hidden within 5000\n");
+  std::set<uint32_t> seen[2];
+  for (int captions : {0, 1}) {
+    const auto png = dir / ("title" + std::to_string(captions) + ".png");
+    auto [status, out] = run("--screenshot " + png.string() + " --script " + script.string() +
+                             (captions ? " --captions" : ""));
+    ASSERT_EQ(status, 0) << out;
+    seen[captions] = topLeftColours(png);
+  }
+  EXPECT_EQ(seen[0].size(), 1u) << "captions drawn without --captions";
+  EXPECT_GT(seen[1].size(), 3u) << "no captions with --captions";
+}
+
 TEST_F(EscapeProgram, HelpVersionAndMistakesAreAnsweredInWords) {
   auto [helpStatus, help] = run("--help");
   EXPECT_EQ(helpStatus, 0);
