@@ -123,8 +123,8 @@ def level_clip(art, n, rooms, items, windows, roles=None):
     page = SLOTS_PER_PAGE * SLOT_H
     art.symbol("Panel%d" % n, kind="panel", children=[
         place("CONT_MC", content, 0, 0, 0, 0, mask=[0, 0, 80, page]),
-        place("Up_Arr", button(art, "Btn_PanelUp", "more", 80, 24), 0, -26, 80, 24),
-        place("Down_Arr", button(art, "Btn_PanelDown", "back", 80, 24), 0, page + 2, 80, 24),
+        place("Up_Arr", button(art, "Btn_PanelUp", "next page", 80, 24, size=12), 0, -26, 80, 24),
+        place("Down_Arr", button(art, "Btn_PanelDown", "prev. page", 80, 24, size=12), 0, page + 2, 80, 24),
     ])
     flying = []
     for i in range(1, items + 1):

@@ -259,7 +259,6 @@ class Kit:
     def wheels(self, count, faces):
         controls = [place("c%d" % k, self.wheel(faces), 310 - count * 45 + (k - 1) * 90, 100, 70, 90)
                     for k in range(1, count + 1)]
-        controls.append(text("faces", "each wheel shows 1 to %d" % faces, 310 - count * 45, 196, 0, 0, size=12))
         return [Label(note="Tap a wheel to turn it (faces 1 to %d)" % faces, controls=controls, state="locked"),
                 animation("the lock opens ...")]
 
