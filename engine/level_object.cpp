@@ -291,8 +291,9 @@ bool LevelEngine::LOAD_FUN() {
   std::optional<LevelRecord> loaded = LevelRecord::decode(tables_, LEVEL_SO, why);
   if (!loaded) {
     if (!unreadableRecord_) {
-      rt::Debug::log("game: the saved game of level " + std::to_string(number()) + " (store path" +
-                     std::to_string(number()) + ") was not loaded: " + why);
+      rt::Debug::fault(rt::Fault::Kind::SavedGame, "the saved game of level " + std::to_string(number()) +
+                                                       " (store path" + std::to_string(number()) +
+                                                       ") was not loaded: " + why);
     }
     unreadableRecord_ = true;
     return false;

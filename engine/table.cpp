@@ -5,8 +5,8 @@
 namespace escape {
 
 void reportTableIndex(const char* what, int index, int size) {
-  rt::Debug::log(std::string("game: ") + what + " index " + std::to_string(index) + " is outside 1.." +
-                 std::to_string(size));
+  rt::Debug::fault(rt::Fault::Kind::Table,
+                   std::string(what) + " index " + std::to_string(index) + " is outside 1.." + std::to_string(size));
 }
 
 }  // namespace escape

@@ -85,8 +85,8 @@ void ClipNode::updateChildren(int oldFrame, int newFrame) {
 void ClipNode::jump(int target, bool play) {
   if (destroyed) return;
   if (target < 1 || target > frames()) {
-    Debug::artFault(describe() + ": no frame " + std::to_string(target) + " (it has " +
-                    std::to_string(frames()) + ")");
+    Debug::fault(Fault::Kind::Art,
+                 describe() + ": no frame " + std::to_string(target) + " (it has " + std::to_string(frames()) + ")");
     return;
   }
   if (target == frame) {
@@ -200,7 +200,7 @@ ClipRef ClipRef::child(std::string_view name) const {
   auto n = lock();
   if (!n) return {};
   ClipRef c = find(name);
-  if (!c) Debug::artFault(n->describe() + ": no child '" + std::string(name) + "'");
+  if (!c) Debug::fault(Fault::Kind::Art, n->describe() + ": no child '" + std::string(name) + "'");
   return c;
 }
 
@@ -294,7 +294,7 @@ std::optional<int> labelFrame(const std::shared_ptr<ClipNode>& n, std::string_vi
   if (n->symbol) {
     if (auto f = n->symbol->frameOf(label)) return f;
   }
-  Debug::artFault(n->describe() + ": no label '" + std::string(label) + "'");
+  Debug::fault(Fault::Kind::Art, n->describe() + ": no label '" + std::string(label) + "'");
   return std::nullopt;
 }
 }  // namespace
@@ -327,7 +327,7 @@ void ClipRef::setHook(int f, std::string name, std::function<void()> fn) {
   auto n = lock();
   if (!n) return;
   if (f < 1 || f > n->frames()) {
-    Debug::artFault(n->describe() + ": cannot hook frame " + std::to_string(f));
+    Debug::fault(Fault::Kind::Art, n->describe() + ": cannot hook frame " + std::to_string(f));
     return;
   }
   n->hooks[f] = Hook{std::move(name), std::make_shared<const std::function<void()>>(std::move(fn))};

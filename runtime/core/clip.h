@@ -52,7 +52,7 @@ class ClipRef {
   std::string path() const;  // instance names from the root, separated by '/'
   const Symbol* symbol() const;
   ClipRef parent() const;
-  // A child by instance name; a missing child is reported (see Debug::artFault) and gives an
+  // A child by instance name; a missing child is reported (see Debug::fault) and gives an
   // empty handle. `find` is the quiet form for code that tests whether a child exists.
   ClipRef child(std::string_view name) const;
   ClipRef find(std::string_view name) const;

@@ -108,21 +108,18 @@ std::string describeTree(const ClipRef& clip) {
   return out.str();
 }
 
-Player::Player(Host& host, std::ostream& out, Options options) : host_(host), out_(out), options_(options) {
-  Debug::setStrict(options_.strictArt);
-}
+Player::Player(Host& host, std::ostream& out, Options options) : host_(host), out_(out), options_(options) {}
 
 int Player::run(const Parsed& script, const std::string& file) {
   if (!script.error.empty()) {
     out_ << script.error << '\n';
     return 1;
   }
+  faults_.take();  // what came before the script is not its doing
   for (const Command& c : script.commands) {
     std::string error = execute(c);
-    if (error.empty() && options_.strictArt) {
-      auto faults = Debug::takeArtFaults();
-      if (!faults.empty()) error = "the game addressed art that is not there: " + faults.front();
-    }
+    const std::vector<Fault> faults = faults_.take();
+    if (error.empty() && options_.strict && !faults.empty()) error = faults.front().describe();
     if (!error.empty()) {
       out_ << file << ":" << c.line << ": " << c.text << ": " << error << '\n';
       return 1;

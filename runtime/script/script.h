@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/debug.h"
 #include "runtime/core/runtime.h"
 #include "runtime/services/lifecycle.h"
 
@@ -79,7 +80,7 @@ class Host {
 };
 
 struct Options {
-  bool strictArt = false;  // art addressed by the game but missing fails the script
+  bool strict = false;  // a fault the game reports (rt::Fault) fails the command during which it came
 };
 
 class Player {
@@ -87,7 +88,8 @@ class Player {
   Player(Host& host, std::ostream& out, Options options = {});
   // Runs every command; returns 0 when all succeeded, else prints the failure and returns 1.
   int run(const Parsed& script, const std::string& file);
-  // Runs one command; returns an empty text on success, else what was found instead.
+  // Runs one command; returns an empty text on success, else what was found instead. Faults the
+  // game reports meanwhile are left to the caller (run() takes them in strict mode).
   std::string execute(const Command& c);
 
  private:
@@ -99,6 +101,7 @@ class Player {
   Host& host_;
   std::ostream& out_;
   Options options_;
+  FaultWatch faults_;
 };
 
 // The clip tree printed for `dump` and for failure reports.

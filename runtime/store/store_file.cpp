@@ -151,8 +151,8 @@ Attempt connect(const fs::path& file) {
 }
 
 void reportMemoryOnly(const fs::path& file, const std::string& reason) {
-  Debug::log("store: " + file.string() + " cannot be used (" + reason +
-             "); the stores live in memory only and nothing is saved");
+  Debug::fault(Fault::Kind::Store,
+               file.string() + " cannot be used (" + reason + "); the stores live in memory only and nothing is saved");
 }
 
 // A stored text as it can be shown in one line: quoted, escaped, and cut after a few dozen bytes.
@@ -199,8 +199,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& file) {
       reportMemoryOnly(file, "it cannot be read: " + why + "; moving it aside failed: " + aside.error);
       return nullptr;
     }
-    Debug::log("store: " + file.string() + " cannot be read (" + why + "); moved it aside to " +
-               aside.movedTo.string() + " and started with empty stores");
+    Debug::fault(Fault::Kind::Store, file.string() + " cannot be read (" + why + "); moved it aside to " +
+                                         aside.movedTo.string() + " and started with empty stores");
     attempt = connect(file);
   }
   if (attempt.problem != Problem::none) {
@@ -227,8 +227,8 @@ Record StoreFile::load(const std::string& store) {
     if (value) {
       record.emplace_back(std::move(key), std::move(*value));
     } else {
-      Debug::log("store: " + store + ": key " + excerpt(key) + " in " + file_.string() + " holds " + excerpt(text) +
-                 ", which is not a saved value; the key is skipped");
+      Debug::fault(Fault::Kind::Store, store + ": key " + excerpt(key) + " in " + file_.string() + " holds " +
+                                           excerpt(text) + ", which is not a saved value; the key is skipped");
     }
   }
   if (rc != SQLITE_DONE) {
@@ -244,7 +244,7 @@ bool StoreFile::replace(const std::string& store, const Record& record) {
   texts.reserve(record.size());
   for (const auto& [key, value] : record) {
     EncodedValue encoded = encodeValue(value);
-    if (!encoded.loss.empty()) Debug::log("store: " + store + ": key " + excerpt(key) + ": " + encoded.loss);
+    if (!encoded.loss.empty()) Debug::fault(Fault::Kind::Store, store + ": key " + excerpt(key) + ": " + encoded.loss);
     texts.push_back(std::move(encoded.text));
   }
 
@@ -277,8 +277,8 @@ bool StoreFile::erase(const std::string& store) {
 }
 
 void StoreFile::reportFailure(const std::string& store, const char* doing, const char* consequence) {
-  Debug::log("store: " + store + ": " + doing + " " + file_.string() + " failed (" + sqlite3_errmsg(db_.get()) + "); " +
-             consequence);
+  Debug::fault(Fault::Kind::Store, store + ": " + doing + " " + file_.string() + " failed (" +
+                                       sqlite3_errmsg(db_.get()) + "); " + consequence);
 }
 
 }  // namespace rt::store

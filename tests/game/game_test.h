@@ -21,7 +21,7 @@ class GameTest : public ::testing::Test {
   void SetUp() override { start(); }
   void TearDown() override {
     host_.reset();
-    rt::Debug::setStrict(false);
+    EXPECT_TRUE(faults_.empty()) << faults_.faults().front().describe();
   }
 
   // The art and the level objects to play; the game's own unless a fixture changes them.
@@ -46,25 +46,29 @@ class GameTest : public ::testing::Test {
     host_ = std::make_unique<app::HeadlessHost>(std::move(session), options);
   }
 
-  // Runs script lines in the headless player; a failing line fails the test with its message.
-  void play(const std::string& script) {
+  // Runs script lines in the headless player; a failing line fails the test with its message,
+  // and so does a fault that the game reports (unless `strict` is off: then the test takes the
+  // faults it expects from faults_).
+  void play(const std::string& script, bool strict = true) {
     std::ostringstream out;
-    rt::script::Player player(*host_, out, rt::script::Options{true});
+    rt::script::Player player(*host_, out, rt::script::Options{strict});
     const int status = player.run(rt::script::parse(script, "script"), "script");
     EXPECT_EQ(status, 0) << out.str();
+    if (strict && status != 0) faults_.take();  // the player has reported them already
   }
   // Runs the lines as one script (tests/game/script_lines.h writes them).
-  void play(std::initializer_list<std::string> lines) {
+  void play(std::initializer_list<std::string> lines, bool strict = true) {
     std::string script;
     for (const std::string& line : lines) script += line + '\n';
-    play(script);
+    play(script, strict);
   }
 
   // From start-up to the start page of a level, on the level select's button.
-  void toStartPage(int level = 1) {
+  void toStartPage(int level = 1, bool strict = true) {
     // A shown interstitial covers the screen until it closes.
     play({"until / label a2", "until ad interstitial hidden within 5000", "tap play_btn", "tap next_btns",
-          tap("L" + std::to_string(level)), "frames 2"});
+          tap("L" + std::to_string(level)), "frames 2"},
+         strict);
   }
   void toRoom(int level = 1) {
     toStartPage(level);
@@ -87,6 +91,8 @@ class GameTest : public ::testing::Test {
   rt::EventLoop& loop() { return session().runtime().loop; }
 
   TempDir data_{"escape-game"};  // the saved games, gone with the test
+  // Every fault the game reports during the test; one left at its end fails the test.
+  rt::FaultWatch faults_;
   std::unique_ptr<app::HeadlessHost> host_;
 };
 

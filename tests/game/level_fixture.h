@@ -1,7 +1,7 @@
 #pragma once
 // One of the game's levels played headless from a new game in its room 1, with flags and items
-// seeded in the level object where the route to them would be long. Strict art mode is on
-// throughout; each helper plays what a player does, as script lines.
+// seeded in the level object where the route to them would be long. A fault the game reports
+// fails the test (see GameTest); each helper plays what a player does, as script lines.
 #include <initializer_list>
 #include <string>
 
@@ -16,11 +16,6 @@ class LevelTest : public GameTest {
     GameTest::SetUp();
     toRoom(Level);
     play("frames 2");
-  }
-  void TearDown() override {
-    const auto faults = rt::Debug::takeArtFaults();
-    EXPECT_TRUE(faults.empty()) << "the game addressed art that is not there: " << faults.front();
-    GameTest::TearDown();
   }
 
   // Where things are, below the level clip: a child of it; hotspot m<i> of room j, its step clip

@@ -225,18 +225,17 @@ TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
     level()->SAVE_FUN();
     store().set(c.key, c.value);
     store().flush();
-    std::vector<std::string> log;
-    rt::Debug::setSink([&](std::string_view line) { log.emplace_back(line); });
     start();  // the app was killed: nothing saved over the stored record
-    toStartPage();
-    play({"app deactivate", "app activate"});  // a pause on the start page does not overwrite it
-    rt::Debug::setSink(nullptr);
+    // The level reports the record it cannot read as a fault, once; a pause on the start page
+    // does not overwrite it.
+    toStartPage(1, false);
+    play({"app deactivate", "app activate"}, false);
     play(expectFrame(levelPath() + "/loadbtn", 2));
     EXPECT_EQ(store().get(c.key).dump(), c.value.dump()) << c.key;
-    const auto said = std::count_if(log.begin(), log.end(), [](const std::string& l) {
-      return l.find("saved game of level 1") != std::string::npos;
-    });
-    EXPECT_EQ(said, 1) << c.key;
+    const std::vector<rt::Fault> faults = faults_.take();
+    ASSERT_EQ(faults.size(), 1u) << c.key;
+    EXPECT_EQ(faults[0].kind, rt::Fault::Kind::SavedGame) << c.key;
+    EXPECT_NE(faults[0].what.find("saved game of level 1"), std::string::npos) << faults[0].what;
     play({tap(levelPath() + "/play_btn"), "expect level CFRAME 1"});
   }
 }

@@ -17,9 +17,9 @@
 
 #include "engine/level_record.h"
 #include "levels/level1/level1.h"
-#include "runtime/core/debug.h"
 #include "runtime/store/local_store.h"
 #include "tests/kills/game_process.h"
+#include "tests/services/debug_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace escape::kills {
@@ -94,8 +94,7 @@ struct Stored {
 };
 
 Stored readStore(const fs::path& dataDir) {
-  std::vector<std::string> log;
-  rt::Debug::setSink([&log](std::string_view line) { log.emplace_back(line); });
+  rt::testing::DebugCapture log;
   Stored found;
   {
     rt::StoreDatabase db(dataDir / rt::StoreDatabase::kFileName);
@@ -116,8 +115,7 @@ Stored readStore(const fs::path& dataDir) {
       found.seconds = kCountdownStart - record->TIMECNT;
     }
   }
-  rt::Debug::setSink({});
-  if (!log.empty()) found.problem = "opening the store reported: " + log.front();
+  if (!log.empty()) found.problem = "opening the store reported: " + log.lines().front();
   for (const auto& entry : fs::directory_iterator(dataDir)) {
     if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
       found.problem = "the database was moved aside as unreadable: " + entry.path().string();

@@ -29,11 +29,10 @@ std::optional<Violation> checkFreshStart(const app::Options& options, int level,
            "frames 2",
            "expect " + levelPath + " label \"StartPage\"",
            "expect " + levelPath + "/loadbtn frame 1"};
+  rt::FaultWatch watch;
   for (const std::string& line : lines) {
     std::string failed = game->line(line);
-    if (auto faults = rt::Debug::takeArtFaults(); failed.empty() && !faults.empty()) {
-      failed = "the game addressed art that is not there: " + faults.front();
-    }
+    if (auto faults = watch.take(); failed.empty() && !faults.empty()) failed = faults.front().describe();
     if (!failed.empty()) {
       return Violation{"after a fresh start on the saved games, " + line + ": " + failed, line.starts_with("expect") ? line : ""};
     }

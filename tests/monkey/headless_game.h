@@ -16,17 +16,17 @@ namespace escape::monkey {
 
 class HeadlessGame {
  public:
-  // Starts the app; null, with `error` saying why, when it does not start. `strictArt`: art the
-  // game addresses but that is not there fails the line that made it do so.
-  static std::unique_ptr<HeadlessGame> start(const app::Options& options, std::string& error, bool strictArt = true) {
+  // Starts the app; null, with `error` saying why, when it does not start. `strict`: a fault
+  // that the game reports fails the script line during which it came (see play()).
+  static std::unique_ptr<HeadlessGame> start(const app::Options& options, std::string& error, bool strict = true) {
     auto session = app::Session::create(options, error);
     if (!session) return nullptr;
-    return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strictArt));
+    return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strict));
   }
 
   // Starts the app on saved games of its own: an empty folder in the temporary directory, removed
   // with the game.
-  static std::unique_ptr<HeadlessGame> startOnOwnData(app::Options options, std::string& error, bool strictArt = true) {
+  static std::unique_ptr<HeadlessGame> startOnOwnData(app::Options options, std::string& error, bool strict = true) {
     std::optional<testing::TempDir> dir;
     try {
       dir.emplace("escape-game");
@@ -37,12 +37,12 @@ class HeadlessGame {
     options.dataDir = dir->path();
     auto session = app::Session::create(options, error);
     if (!session) return nullptr;
-    return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strictArt, std::move(dir)));
+    return std::unique_ptr<HeadlessGame>(new HeadlessGame(std::move(session), options, strict, std::move(dir)));
   }
 
   // The headless app on saved games of its own, taken as a player would from its start into
   // level 1's first room by a new game, then through `moreLines`. Null, with `error` saying why,
-  // when it does not get there. Art faults are not checked.
+  // when it does not get there. Faults of the game are not checked.
   static std::unique_ptr<HeadlessGame> startInLevelOne(const std::filesystem::path& artDir, const std::string& moreLines,
                                                        std::string& error) {
     app::Options options;
@@ -61,8 +61,8 @@ class HeadlessGame {
   app::HeadlessHost& host() { return host_; }
   app::Session& session() { return host_.session(); }
 
-  // Runs one line: empty when done, else what was found instead. Art faults it caused are left
-  // for the caller (rt::Debug::takeArtFaults).
+  // Runs one line: empty when done, else what was found instead. Faults it caused are left
+  // for the caller (an rt::FaultWatch).
   std::string line(const std::string& text) {
     rt::script::Parsed parsed = rt::script::parse(text, "line");
     if (!parsed.error.empty() || parsed.commands.size() != 1) return "not one line of the player: " + text;
@@ -75,9 +75,11 @@ class HeadlessGame {
   }
 
  private:
-  HeadlessGame(std::unique_ptr<app::Session> session, const app::Options& options, bool strictArt,
+  HeadlessGame(std::unique_ptr<app::Session> session, const app::Options& options, bool strict,
                std::optional<testing::TempDir> ownData = {})
-      : ownData_{std::move(ownData)}, host_(std::move(session), options), player_(host_, out_, rt::script::Options{strictArt}) {}
+      : ownData_{std::move(ownData)},
+        host_(std::move(session), options),
+        player_(host_, out_, rt::script::Options{strict}) {}
 
   std::optional<testing::TempDir> ownData_;  // removed once the game that uses it has ended
   app::HeadlessHost host_;

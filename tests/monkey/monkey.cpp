@@ -14,9 +14,6 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Debug output that reports a fault of the game rather than a note for developers.
-bool reportsFault(const std::string& line) { return line.starts_with("game: ") || line.starts_with("store: "); }
-
 }  // namespace
 
 Monkey::Monkey(const MonkeyOptions& options, std::vector<Road> roads)
@@ -25,22 +22,13 @@ Monkey::Monkey(const MonkeyOptions& options, std::vector<Road> roads)
       roads_(std::move(roads)),
       script_(std::make_shared<InputJournal>(options.inputsInMemory)),
       roadAt_(roads_.size(), 0) {
-  rt::Debug::setSink([this](std::string_view line) {
-    log_.emplace_back(line);
-    if (log_.size() > kLogLines) log_.pop_front();
-    if (reportsFault(log_.back())) logFaults_.push_back(log_.back());
-  });
   app_.artDir = options.artDir;
   app_.dataDir = options.dataDir;
   app_.headless = true;
   app_.levelFactory = options.levelFactory;
 }
 
-Monkey::~Monkey() {
-  game_.reset();
-  rt::Debug::setSink(nullptr);
-  rt::Debug::setStrict(false);
-}
+Monkey::~Monkey() { game_.reset(); }
 
 std::string Monkey::targetOf(const std::string& line) {
   rt::script::Parsed parsed = rt::script::parse(line, "monkey");
@@ -87,10 +75,7 @@ bool Monkey::fail(const std::string& what, const std::vector<std::string>& repro
 }
 
 bool Monkey::checkAfter(const std::string& target) {
-  if (auto faults = rt::Debug::takeArtFaults(); !faults.empty()) {
-    return fail("the game addressed art that is not there: " + faults.front());
-  }
-  if (!logFaults_.empty()) return fail("the game reported a fault: " + logFaults_.front());
+  if (auto faults = faults_.take(); !faults.empty()) return fail(faults.front().describe());
   if (auto v = checkInvariants(session())) return fail(v->what, {v->expectLine});
   noteCoverage(target);
   if (session().lifecycle().finished()) {
@@ -145,7 +130,8 @@ bool Monkey::freshStart() {
   }
   std::vector<std::string> lines;
   auto v = checkFreshStart(app_, n, saved, lines);
-  if (!logFaults_.empty() && !v) v = Violation{"after a fresh start, the game reported a fault: " + logFaults_.front(), {}};
+  if (auto faults = faults_.take(); !faults.empty() && !v)
+    v = Violation{"after a fresh start, " + faults.front().describe(), {}};
   if (v) {
     // The player's restart delivers one more deactivation first; it saves the same record again.
     std::vector<std::string> tail = {"restart"};
@@ -196,7 +182,7 @@ MonkeyResult Monkey::run() {
     std::string failure = "seed " + std::to_string(options_.seed) + ", after input " + std::to_string(inputs_) + ": " + *failure_;
     if (!log_.empty()) {
       failure += "\nlast debug output:";
-      for (const std::string& l : log_) failure += "\n  " + l;
+      for (const std::string& l : log_.lines()) failure += "\n  " + l;
     }
     result.failure = failure;
   }

@@ -13,13 +13,14 @@
 #include "tests/monkey/headless_game.h"
 #include "tests/monkey/monkey.h"
 #include "tests/monkey/road.h"
+#include "tests/services/debug_capture.h"
 
 namespace escape::monkey {
 
 // One seeded run on one data directory, with the app started anew after each quit.
 class Monkey {
  public:
-  // Takes over the debug output (and strict art checks) for the run.
+  // Takes over the debug output for the run, and watches for the faults the game reports.
   Monkey(const MonkeyOptions& options, std::vector<Road> roads);
   ~Monkey();
   Monkey(const Monkey&) = delete;
@@ -82,8 +83,8 @@ class Monkey {
   int inputs_ = 0;
   std::optional<std::string> failure_;
   std::vector<std::string> reproduction_;
-  std::deque<std::string> log_;
-  std::vector<std::string> logFaults_;
+  rt::testing::DebugCapture log_{kLogLines};
+  rt::FaultWatch faults_;
   Coverage coverage_;
 
   std::deque<std::string> planned_;  // inputs that follow the one just chosen

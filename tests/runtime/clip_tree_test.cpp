@@ -1,5 +1,6 @@
 // Children by frame span, playing, labels, attached state and handles.
 #include "tests/runtime/fixture.h"
+#include "tests/services/debug_capture.h"
 
 namespace rt::testing {
 namespace {
@@ -193,8 +194,8 @@ TEST_F(SpanTest, PathsNameClipsFromTheRoot) {
   EXPECT_FALSE(rt_->stage.find("keep/nothing"));
 }
 
-TEST(StrictMode, AddressingArtThatIsNotThereIsReportedNotACrash) {
-  Debug::setStrict(true);
+TEST(Faults, AddressingArtThatIsNotThereIsReportedNotACrash) {
+  FaultWatch watch;
   {
     ArtLibrary a = art(kSpans);
     Runtime r(a);
@@ -202,12 +203,30 @@ TEST(StrictMode, AddressingArtThatIsNotThereIsReportedNotACrash) {
     r.stage.root().gotoAndStop("a9");
     r.stage.root().gotoAndStop(17);
   }
-  auto faults = Debug::takeArtFaults();
-  Debug::setStrict(false);
+  auto faults = watch.take();
   ASSERT_EQ(faults.size(), 3u);
-  EXPECT_NE(faults[0].find("no child 'ghost'"), std::string::npos);
-  EXPECT_NE(faults[1].find("no label 'a9'"), std::string::npos);
-  EXPECT_NE(faults[2].find("no frame 17"), std::string::npos);
+  for (const Fault& f : faults) EXPECT_EQ(f.kind, Fault::Kind::Art) << f.what;
+  EXPECT_NE(faults[0].what.find("no child 'ghost'"), std::string::npos);
+  EXPECT_NE(faults[1].what.find("no label 'a9'"), std::string::npos);
+  EXPECT_NE(faults[2].what.find("no frame 17"), std::string::npos);
+  EXPECT_EQ(faults[0].describe().rfind("the game addressed art that is not there: ", 0), 0u) << faults[0].describe();
+}
+
+TEST(Faults, AreLoggedAndEveryWatchAliveSeesEachFaultAndAnEndedWatchNoMore) {
+  DebugCapture debug;
+  FaultWatch outer;
+  {
+    FaultWatch inner;
+    Debug::fault(Fault::Kind::Table, "table index 9 is outside 1..3");
+    EXPECT_EQ(inner.take(), (std::vector<Fault>{{Fault::Kind::Table, "table index 9 is outside 1..3"}}));
+  }
+  Debug::fault(Fault::Kind::Store, "path1: saving failed");
+  const auto faults = outer.take();
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[1].kind, Fault::Kind::Store);
+  EXPECT_TRUE(outer.empty());
+  EXPECT_EQ(debug.lines(),
+            (std::vector<std::string>{"game: table index 9 is outside 1..3", "store: path1: saving failed"}));
 }
 
 }  // namespace

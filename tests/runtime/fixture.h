@@ -18,24 +18,22 @@ inline ArtLibrary art(const std::string& symbols, double fps = 10, const std::st
   return load.art ? *load.art : ArtLibrary{};
 }
 
-// A runtime on a fixture art, in strict mode: addressing missing art fails the test.
+// A runtime on a fixture art; a fault it reports (art addressed but not there) fails the test.
 class RuntimeTest : public ::testing::Test {
  protected:
   void load(const std::string& symbols, double fps = 10) {
     art_ = std::make_unique<ArtLibrary>(art(symbols, fps));
     rt_ = std::make_unique<Runtime>(*art_);
   }
-  void SetUp() override { Debug::setStrict(true); }
   void TearDown() override {
     rt_.reset();
-    auto faults = Debug::takeArtFaults();
-    Debug::setStrict(false);
-    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_TRUE(faults_.empty()) << faults_.faults().front().describe();
   }
   ClipRef root() { return rt_->stage.root(); }
   ClipRef at(const std::string& path) { return rt_->stage.find(path); }
   void pass() { rt_->stage.framePass(); }
 
+  FaultWatch faults_;
   std::unique_ptr<ArtLibrary> art_;
   std::unique_ptr<Runtime> rt_;
 };

@@ -5,6 +5,7 @@
 
 #include "runtime/script/script.h"
 #include "tests/runtime/fixture.h"
+#include "tests/services/debug_capture.h"
 
 namespace rt::script {
 namespace {
@@ -71,9 +72,9 @@ struct Outcome {
   std::string output;
 };
 
-Outcome play(FixtureHost& host, const std::string& text) {
+Outcome play(FixtureHost& host, const std::string& text, Options options = {}) {
   std::ostringstream out;
-  Player player(host, out);
+  Player player(host, out, options);
   int status = player.run(parse(text, "t.esc"), "t.esc");
   return {status, out.str()};
 }
@@ -187,16 +188,14 @@ TEST(ScriptPlayer, LockedOrHiddenTargetsGetNothingAndTheTraceSaysSo) {
   int taps = 0;
   ClipRef btn = host.runtime().stage.root().child("btn");
   btn.addTap(Listener::named("t", [&](const TapEvent&) { ++taps; }));
-  std::vector<std::string> lines;
-  Debug::setSink([&](std::string_view l) { lines.emplace_back(l); });
+  testing::DebugCapture debug;
   host.runtime().stage.root().setMouseChildren(false);
   host.runtime().stage.root().setMouseEnabled(false);
   Outcome r = play(host, "trace on\ntap btn\nexpect input locked\ntrace off\n");
-  Debug::setSink(nullptr);
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(taps, 0);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.back().find("btn got nothing: input is locked"), std::string::npos) << lines.back();
+  ASSERT_FALSE(debug.empty());
+  EXPECT_NE(debug.lines().back().find("btn got nothing: input is locked"), std::string::npos) << debug.lines().back();
 }
 
 TEST(ScriptPlayer, DumpPrintsTheTreeWithFramesLabelsAndStates) {
@@ -210,16 +209,32 @@ TEST(ScriptPlayer, DumpPrintsTheTreeWithFramesLabelsAndStates) {
   EXPECT_NE(r.output.find("anim [Anim] frame 1 playing"), std::string::npos) << r.output;
 }
 
-TEST(ScriptPlayer, InStrictModeMissingArtFailsTheCommandThatAddressedIt) {
-  FixtureHost host;
-  host.runtime().stage.root().child("btn").addTap(
-      Listener::named("bad", [&](const TapEvent&) { host.runtime().stage.root().child("ghost").setVisible(true); }));
-  std::ostringstream out;
-  Player player(host, out, Options{true});
-  int status = player.run(parse("expect / frame 1\ntap btn\n", "t.esc"), "t.esc");
-  Debug::setStrict(false);
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(out.str().find("t.esc:2: tap btn: the game addressed art that is not there"), std::string::npos) << out.str();
+TEST(ScriptPlayer, InStrictModeAFaultOfTheGameFailsTheCommandDuringWhichItCame) {
+  struct Case {
+    std::function<void(FixtureHost&)> fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](FixtureHost& h) { h.runtime().stage.root().child("ghost").setVisible(true); },
+       "t.esc:2: tap btn: the game addressed art that is not there: '/' (frame 1, label a1): no child 'ghost'"},
+      {[](FixtureHost&) { Debug::fault(Fault::Kind::Table, "table index 0 is outside 1..3"); },
+       "t.esc:2: tap btn: the game indexed a table outside its entries: table index 0 is outside 1..3"},
+      {[](FixtureHost&) { Debug::fault(Fault::Kind::Store, "path1: saving failed"); },
+       "t.esc:2: tap btn: a store could not be read or written: path1: saving failed"},
+  };
+  for (const Case& c : cases) {
+    testing::DebugCapture debug;
+    FixtureHost host;
+    host.runtime().stage.root().child("btn").addTap(Listener::named("bad", [&](const TapEvent&) { c.fault(host); }));
+    Outcome r = play(host, "expect / frame 1\ntap btn\nexpect / frame 2\n", Options{true});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    EXPECT_EQ(debug.lines().size(), 1u) << "the fault is logged too";
+    // Without strict mode the fault is only logged.
+    r = play(host, "tap btn\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(debug.lines().size(), 2u);
+  }
 }
 
 }  // namespace

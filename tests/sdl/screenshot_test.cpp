@@ -7,11 +7,11 @@
 #include <functional>
 #include <set>
 
-#include "runtime/core/debug.h"
 #include "runtime/sdl/ad_layer.h"
 #include "runtime/services/stand_in_ads.h"
 #include "runtime/services/stand_in_video_ads.h"
 #include "tests/sdl/greybox_fixture.h"
+#include "tests/services/debug_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace rt::sdl::testing {
@@ -140,8 +140,7 @@ TEST_F(GreyboxTest, PicturesThatCannotBeLoadedAreGreyboxAndReportedOnce) {
   // the fixture's tile picture.
   const escape::testing::TempDir dir("escape-pictures");
   std::filesystem::create_symlink(fixtureDir() / "tile.png", dir / "linked.png");
-  std::vector<std::string> reports;
-  Debug::setSink([&](std::string_view line) { reports.emplace_back(line); });
+  rt::testing::DebugCapture debug;
   ArtLoad load = loadArtFromText(R"({"stage":{"width":150,"height":60,"frameRate":10},"root":"R","symbols":{
       "R":{"children":[{"name":"a","symbol":"Missing","x":0,"y":0,"w":50,"h":60},
                        {"name":"b","symbol":"Plain","x":50,"y":0,"w":50,"h":60},
@@ -154,7 +153,7 @@ TEST_F(GreyboxTest, PicturesThatCannotBeLoadedAreGreyboxAndReportedOnce) {
   use(std::move(*load.art));
   auto first = shoot();
   auto second = shoot();
-  Debug::setSink(nullptr);
+  const std::vector<std::string>& reports = debug.lines();
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_NE(reports[0].find("nowhere.png: cannot be read: no such file"), std::string::npos) << reports[0];
   EXPECT_NE(reports[1].find("linked.png: cannot be read: it leads outside"), std::string::npos) << reports[1];

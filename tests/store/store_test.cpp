@@ -6,15 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "runtime/core/debug.h"
-
 namespace store_test {
-
-void StoreTest::SetUp() {
-  rt::Debug::setSink([this](std::string_view line) { log_.emplace_back(line); });
-}
-
-void StoreTest::TearDown() { rt::Debug::setSink(nullptr); }
 
 std::string dumped(const Record& record) {
   rt::Value out = rt::Value::array();

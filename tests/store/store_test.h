@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/store/local_store.h"
+#include "tests/services/debug_capture.h"
 #include "tests/store/level_one_record.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,13 +18,12 @@ namespace fs = std::filesystem;
 
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
   fs::path dbFile() const { return dir_ / rt::StoreDatabase::kFileName; }
 
   escape::testing::TempDir temp_{"escape-store"};
   fs::path dir_ = temp_.path();  // empty at the start, gone after the test
-  std::vector<std::string> log_;  // the debug output of the test, line by line
+  rt::testing::DebugCapture debug_;
+  const std::vector<std::string>& log_ = debug_.lines();  // the debug output of the test, line by line
 };
 
 // A record as one JSON text: dump() tells 2 from 2.0 and "" from 0, which == does not.

@@ -59,7 +59,7 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideReportedOnceAndReplaced) {
     fs::create_directories(dir);
     c.make(file);
     const std::string before = readBytes(file);
-    log_.clear();
+    debug_.clear();
     {
       rt::StoreDatabase db(file);
       const std::vector<fs::path> aside = setAsideFiles(dir);
@@ -110,7 +110,7 @@ TEST_F(StoreTest, AnUndecodableValueIsReportedAndOnlyItsKeyIsSkipped) {
     const fs::path file = dir / rt::StoreDatabase::kFileName;
     flushRecord(file, {{"GME_ID", 0}, {"Btn_Nav_Array", table({list({0, "a2", 0, 0})})}, {"CFRAME", 3}});
     setStoredText(file, "path1", "Btn_Nav_Array", c.stored);
-    log_.clear();
+    debug_.clear();
 
     rt::StoreDatabase db(file);
     EXPECT_EQ(dumped(db.store("path1")), dumped({{"GME_ID", 0}, {"CFRAME", 3}}));
@@ -131,7 +131,7 @@ TEST_F(StoreTest, WhereNoFileCanBeKeptTheStoresWorkInMemoryAndSayItOnce) {
     fs::create_directories(base);
     const fs::path file = base / "inner" / "deeper" / rt::StoreDatabase::kFileName;
     c.make(file);
-    log_.clear();
+    debug_.clear();
 
     rt::StoreDatabase db(file);
     rt::LocalStore& store = db.store("path1");

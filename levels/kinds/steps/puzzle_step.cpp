@@ -26,8 +26,9 @@ class PuzzleStep : public StepKind {
     at.stopHere();
     level.EnabledFunc();
     if (Puzzle* p = at.scripts.puzzles.at(at.place.room, at.place.hotspotNumber)) return p->enter(level, at.clip());
-    rt::Debug::log("level " + std::to_string(level.number()) + ": room " + std::to_string(at.place.room) +
-                   " hotspot " + art::hotspot(at.place.hotspotNumber) + " has a puzzle label but no puzzle");
+    rt::Debug::fault(rt::Fault::Kind::Level,
+                     "level " + std::to_string(level.number()) + ": room " + std::to_string(at.place.room) +
+                         " hotspot " + art::hotspot(at.place.hotspotNumber) + " has a puzzle label but no puzzle");
   }
 
  private:
