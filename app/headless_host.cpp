@@ -47,27 +47,28 @@ std::vector<std::string> HeadlessHost::browserOpened() {
   return session_->recordingBrowser() ? session_->recordingBrowser()->opened() : std::vector<std::string>{};
 }
 
-std::optional<bool> HeadlessHost::adState(const std::string& unit, const std::string& state, std::string& error) {
-  if (state != "shown" && state != "hidden" && state != "loaded") {
-    error = "expected shown, hidden or loaded, found " + state;
-    return std::nullopt;
-  }
+bool HeadlessHost::adState(rt::script::AdUnit unit, rt::script::AdState state) {
   bool shown = false, loaded = false;
-  if (unit == "interstitial") {
-    shown = session_->ads().interstitialShowing();
-    loaded = session_->ads().interstitialLoaded();
-  } else if (unit == "video") {
-    shown = session_->video().showing();
-    loaded = session_->video().ready().has_value();
-  } else if (unit == "banner") {
-    shown = session_->ads().bannerShown();
-    loaded = session_->ads().bannerLoaded();
-  } else {
-    error = "expected ad interstitial, video or banner, found " + unit;
-    return std::nullopt;
+  switch (unit) {
+    case rt::script::AdUnit::Interstitial:
+      shown = session_->ads().interstitialShowing();
+      loaded = session_->ads().interstitialLoaded();
+      break;
+    case rt::script::AdUnit::Video:
+      shown = session_->video().showing();
+      loaded = session_->video().ready().has_value();
+      break;
+    case rt::script::AdUnit::Banner:
+      shown = session_->ads().bannerShown();
+      loaded = session_->ads().bannerLoaded();
+      break;
   }
-  if (state == "loaded") return loaded;
-  return state == "shown" ? shown : !shown;
+  switch (state) {
+    case rt::script::AdState::Shown: return shown;
+    case rt::script::AdState::Hidden: return !shown;
+    case rt::script::AdState::Loaded: return loaded;
+  }
+  return false;
 }
 
 }  // namespace escape::app

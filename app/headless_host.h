@@ -23,7 +23,7 @@ class HeadlessHost : public rt::script::Host {
   bool storeEmpty(const std::string& store) override;
   std::optional<bool> soundPlaying(const std::string& name) override;
   std::vector<std::string> browserOpened() override;
-  std::optional<bool> adState(const std::string& unit, const std::string& state, std::string& error) override;
+  bool adState(rt::script::AdUnit unit, rt::script::AdState state) override;
 
  private:
   std::unique_ptr<Session> session_;

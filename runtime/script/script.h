@@ -13,13 +13,13 @@
 //                            anew on the same saved games
 //   ads ...                  drive the advertising stand-ins
 //   expect CONDITION         fail unless CONDITION holds
-//   dump [PATH]              print the clip tree
+//   dump [PATH]              print the clip tree, with each clip's place on the stage and size
 //   trace on|off             print hooks run, taps delivered and timers fired
 //   echo TEXT                print TEXT
 //
 // Conditions:
 //   PATH label L | PATH frame N | PATH visible 0|1 | PATH exists 0|1 | PATH playing 0|1
-//   PATH glow 0|1 | PATH hand 0|1 | PATH text "T" | PATH text matches REGEX | PATH value NAME V
+//   PATH glow 0|1 | PATH hand 0|1 | PATH text "T" | PATH text matches PATTERN | PATH value NAME V
 //   flag NAME V              a field of the root object (true/false and 1/0 are the same)
 //   level NAME V             a field of the live level object; NAME[i] and NAME[i][j] index tables
 //   store NAME KEY JSON | store NAME empty
@@ -29,8 +29,9 @@
 //   ad interstitial|video|banner shown|hidden|loaded
 //
 // PATH names clips by instance names from the root clip, separated by '/'; "/" is the root.
-// '#' starts a comment. Values V are JSON ("a2" needs its quotes; 0, [1, 2], null).
-#include <functional>
+// '#' starts a comment. A word may be written in double quotes (a JSON text: blanks, '#' and
+// escapes inside); labels and texts may go without. Values V are JSON ("a2" needs its quotes;
+// 0, [1, 2], null). Patterns are RE2 syntax, matched anywhere in the text.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -38,24 +39,10 @@
 
 #include "runtime/core/debug.h"
 #include "runtime/core/runtime.h"
+#include "runtime/script/command.h"
 #include "runtime/services/lifecycle.h"
 
 namespace rt::script {
-
-struct Command {
-  int line = 0;
-  std::string text;                // the line as written, without its comment
-  std::string verb;
-  std::vector<std::string> words;  // what follows the verb, split at blanks ("quoted" texts whole)
-  std::string rest;                // what follows the verb, as written
-};
-
-struct Parsed {
-  std::vector<Command> commands;
-  std::string error;  // "FILE:LINE: ..." for the first malformed line
-};
-
-Parsed parse(const std::string& text, const std::string& file);
 
 // What the player needs of the game and its services.
 class Host {
@@ -74,9 +61,7 @@ class Host {
   virtual bool storeEmpty(const std::string& store) = 0;
   virtual std::optional<bool> soundPlaying(const std::string& name) = 0;
   virtual std::vector<std::string> browserOpened() = 0;
-  // "shown", "hidden" or "loaded" of "interstitial", "video" or "banner"; an error text when the
-  // words make no sense.
-  virtual std::optional<bool> adState(const std::string& unit, const std::string& state, std::string& error) = 0;
+  virtual bool adState(AdUnit unit, AdState state) = 0;
 };
 
 struct Options {
@@ -93,22 +78,19 @@ class Player {
   std::string execute(const Command& c);
 
  private:
-  std::string condition(const Command& c, size_t from, bool& holds);
-  std::string clipCondition(const std::string& path, const std::vector<std::string>& words, size_t from,
-                            const std::string& rest, bool& holds);
-  std::string waitUntil(const Command& c);
+  struct Check {
+    bool holds = false;
+    std::string found;  // what was found, for a condition that does not hold
+  };
+  Check check(const Condition& condition);
+  Check checkClip(const Condition& condition);
+  std::string waitUntil(const cmd::Until& until);
+  std::string pointer(const cmd::Pointer& pointer);
 
   Host& host_;
   std::ostream& out_;
   Options options_;
   FaultWatch faults_;
 };
-
-// The clip tree printed for `dump` and for failure reports.
-std::string describeTree(const ClipRef& clip);
-
-// Reads a field path "NAME", "NAME[i]", "NAME[i][j]" out of a value.
-std::optional<Value> indexField(const std::string& name, const std::function<std::optional<Value>(const std::string&)>& field,
-                                std::string& error);
 
 }  // namespace rt::script

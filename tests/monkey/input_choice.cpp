@@ -147,10 +147,10 @@ std::optional<std::string> Monkey::roadInput() {
   bool passing = false;
   for (int passed = 0; roadAt < road.size() && passed < 8;) {
     const rt::script::Command& c = road.step(roadAt++);
-    if (c.verb == "tap" || c.verb == "press") {
-      const rt::ClipRef clip = stage().find(c.words[0]);
+    if (const auto* pointer = std::get_if<rt::script::cmd::Pointer>(&c.action)) {
+      const rt::ClipRef clip = stage().find(pointer->path);
       bool diverged = !shown(clip);
-      if (!diverged && !reachable(c.words[0])) {
+      if (!diverged && !reachable(pointer->path)) {
         // Something is in the way that the player can clear, or that goes by itself: the step
         // waits. A clip off the stage is not where the road expects it.
         std::optional<std::string> clear = clearWay(clip);
@@ -164,7 +164,8 @@ std::optional<std::string> Monkey::roadInput() {
       passed += passing;
     }
     roadBlocked_ = 0;
-    if (passing || (c.verb == "ads" && c.words[0] == "close" && !adShowing())) continue;
+    const auto* ads = std::get_if<rt::script::cmd::Ads>(&c.action);
+    if (passing || (ads && ads->words.front() == "close" && !adShowing())) continue;
     ++coverage_.roadSteps;
     return c.text;
   }

@@ -32,11 +32,10 @@ Monkey::~Monkey() { game_.reset(); }
 
 std::string Monkey::targetOf(const std::string& line) {
   rt::script::Parsed parsed = rt::script::parse(line, "monkey");
-  const rt::script::Command& c = parsed.commands.front();
-  if (c.verb == "tap" || c.verb == "press") return c.words[0];
-  if (c.verb == "tapat" || c.verb == "pressat") {
-    return stage().hitTest({std::stod(c.words[0]), std::stod(c.words[1])}).path();
-  }
+  if (parsed.commands.empty()) return {};
+  const rt::script::Action& a = parsed.commands.front().action;
+  if (const auto* p = std::get_if<rt::script::cmd::Pointer>(&a)) return p->path;
+  if (const auto* p = std::get_if<rt::script::cmd::PointerAt>(&a)) return stage().hitTest({p->x, p->y}).path();
   return {};
 }
 
@@ -51,7 +50,7 @@ bool Monkey::perform(const std::string& line) {
   const uint64_t framesBefore = loop.framesRun();
   const std::string error = game_->line(line);
   std::string done = line;
-  if (c.verb == "until") {
+  if (std::holds_alternative<rt::script::cmd::Until>(c.action)) {
     // What a wait for a condition did is a number of frame passes.
     const uint64_t frames = loop.framesRun() - framesBefore;
     if (frames == 0) return false;
@@ -59,9 +58,9 @@ bool Monkey::perform(const std::string& line) {
   } else if (!error.empty()) {
     return false;  // refused without effect (a clip not there, nothing to close)
   }
-  if (c.verb == "restart") deactivated_ = networkOff_ = false;  // a new app, online
-  if (c.verb == "app") deactivated_ = c.words[0] == "deactivate";
-  if (c.verb == "network") networkOff_ = c.words[0] == "off";
+  if (std::holds_alternative<rt::script::cmd::Restart>(c.action)) deactivated_ = networkOff_ = false;  // a new app, online
+  if (const auto* app = std::get_if<rt::script::cmd::App>(&c.action)) deactivated_ = !app->activate;
+  if (const auto* network = std::get_if<rt::script::cmd::Network>(&c.action)) networkOff_ = !network->on;
   script_->add(done);
   ++inputs_;
   if (options_.journal) *options_.journal << done << std::endl;

@@ -21,7 +21,10 @@ std::optional<Road> Road::load(const std::filesystem::path& script, int level, s
   Road road;
   road.level_ = level;
   for (rt::script::Command& c : parsed.commands) {
-    if (c.verb != "expect" && c.verb != "echo" && c.verb != "dump" && c.verb != "trace") road.steps_.push_back(std::move(c));
+    using namespace rt::script::cmd;
+    const bool check = std::holds_alternative<Expect>(c.action) || std::holds_alternative<Echo>(c.action) ||
+                       std::holds_alternative<Dump>(c.action) || std::holds_alternative<Trace>(c.action);
+    if (!check) road.steps_.push_back(std::move(c));
   }
   if (road.steps_.empty()) {
     error = script.string() + ": the road has no inputs";

@@ -23,7 +23,7 @@ const char* kArt = R"({
 // A host with the fixture's runtime and a few fields to read.
 class FixtureHost : public Host {
  public:
-  FixtureHost() : art_(rt::testing::art(kArt)), rt_(art_), lifecycle_(rt_.loop) {}
+  explicit FixtureHost(const char* symbols = kArt) : art_(rt::testing::art(symbols)), rt_(art_), lifecycle_(rt_.loop) {}
   Runtime& runtime() override { return rt_; }
   Lifecycle& lifecycle() override { return lifecycle_; }
   std::string network(bool on) override {
@@ -51,13 +51,13 @@ class FixtureHost : public Host {
   bool storeEmpty(const std::string& store) override { return store == "path2"; }
   std::optional<bool> soundPlaying(const std::string& name) override { return name == "bgSound"; }
   std::vector<std::string> browserOpened() override { return {"https://example.org/walk1"}; }
-  std::optional<bool> adState(const std::string& unit, const std::string& state, std::string& error) override {
-    if (unit != "banner") {
-      error = "no " + unit;
-      return std::nullopt;
-    }
-    return state == "shown";
+  // Only the banner shows; nothing is loaded.
+  bool adState(AdUnit unit, AdState state) override {
+    const bool shown = unit == AdUnit::Banner;
+    return state == AdState::Shown ? shown : state == AdState::Hidden && !shown;
   }
+
+  ClipRef at(const std::string& path) { return rt_.stage.find(path); }
 
   bool online = true;
 
@@ -79,13 +79,15 @@ Outcome play(FixtureHost& host, const std::string& text, Options options = {}) {
   return {status, out.str()};
 }
 
+bool holds(const std::string& output, const std::string& part) { return output.find(part) != std::string::npos; }
+
 TEST(ScriptPlayer, PassingConditionsOfEveryKind) {
   FixtureHost host;
-  host.runtime().stage.root().child("btn").addTap(
-      Listener::named("go", [&](const TapEvent&) { host.runtime().stage.root().gotoAndStop("a2"); }));
+  host.at("btn").addTap(Listener::named("go", [&](const TapEvent&) { host.runtime().stage.root().gotoAndStop("a2"); }));
   Outcome r = play(host, R"(
     # a comment line
     expect / label a1
+    expect / label "a1"
     expect btn exists 1
     expect nothing exists 0
     expect caption text "Score 7"     # trailing comment
@@ -104,6 +106,7 @@ TEST(ScriptPlayer, PassingConditionsOfEveryKind) {
     expect sound Button stopped
     expect browser opened https://example.org/walk1
     expect ad banner shown
+    expect ad video hidden
     expect input unlocked
     tap btn
     expect / label a2
@@ -120,52 +123,76 @@ TEST(ScriptPlayer, FailuresNameFileLineCommandAndWhatWasFound) {
   };
   const Case cases[] = {
       {"expect / label a1\nexpect / label a3", "t.esc:2: expect / label a3: found label a1 on frame 1"},
-      {"expect level HIT_ARR[9] 1", "index 9 is outside"},
-      {"expect level NOPE 1", "no field 'NOPE'"},
+      {"expect level HIT_ARR[9] 1", "HIT_ARR[9]: index 9 is outside"},
+      {"expect level NOPE 1", "no field NOPE"},
       {"expect flag GAME_STARTED 0", "found true"},
       {"expect ghost visible 1", "no clip at ghost"},
       {"expect caption text \"x\"", "found text \"Score 7\""},
       {"expect store path1 CFRAME 2", "found 3"},
       {"tap ghost", "no clip at ghost"},
       {"ads video fill", "unknown ads command video"},
-      {"expect ad video shown", "no video"},
+      {"expect ad video shown", "it is not shown"},
       {"expect level HIT_ARR[1] a2", "expected a JSON value"},
+      {"expect ghost\x1b[2J visible 1", "no clip at ghost\\x1B[2J"},
   };
   for (const Case& c : cases) {
     FixtureHost host;
     Outcome r = play(host, c.script);
     EXPECT_EQ(r.status, 1) << c.script;
-    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << "\n" << r.output;
+    EXPECT_TRUE(holds(r.output, c.message)) << c.script << "\n" << r.output;
   }
 }
 
 TEST(ScriptPlayer, MalformedLinesAreClearErrorsBeforeAnythingRuns) {
   const std::pair<std::string, const char*> cases[] = {
       {"wait\n", "t.esc:2: wait: expected wait followed by a number"},
-      {std::string("wait 1\0x", 8), "expected wait followed by a number from 0"},
-      {"frames two", "expected frames followed by a number"},
+      {std::string("wait 1\0x", 8), "t.esc:2: wait 1\\x00x: expected wait followed by a number from 0"},
+      {"frames two", "expected frames followed by a whole number"},
+      {"frames 2.5", "expected frames followed by a whole number"},
       {"wait nan", "expected wait followed by a number from 0"},
       {"wait 1e300", "expected wait followed by a number from 0"},
-      {"frames -1", "expected frames followed by a number from 0"},
+      {"frames -1", "expected frames followed by a whole number from 0"},
       {"tapat inf 3", "expected two numbers X Y"},
       {"expect\n", "a condition is missing"},
-      {"key home", "expected key back|menu|search"},
+      {"key home", "expected key back|menu|search, found 'home'"},
       {"tap", "expected one clip path"},
+      {"tap btn quickly", "expected one clip path"},
       {"fly away", "unknown command 'fly'"},
+      {"fly\x07 away", "unknown command 'fly\\x07'"},
       {"expect caption text \"open", "a quoted text is not closed"},
+      {"expect caption text Score 7", "expected PATH text \"T\" or PATH text matches PATTERN"},
+      {"expect caption text matches (open", "bad pattern: missing )"},
       {"until / label a2 within soon", "expected a number of milliseconds after within"},
       {"until / label a2 within 1e300", "expected a number of milliseconds after within"},
       {"expect btn smell 1", "unknown condition 'smell'"},
+      {"expect btn visible yes", "expected 0 or 1, found 'yes'"},
+      {"expect btn frame first", "expected a whole frame number"},
+      {"expect level HIT_ARR[-1] 1", "expected a field NAME, NAME[i] or NAME[i][j]"},
+      {"expect level HIT_ARR[1 1", "expected a field NAME, NAME[i] or NAME[i][j]"},
+      {"expect ad poster shown", "expected ad interstitial|video|banner shown|hidden|loaded"},
+      {"expect input open", "expected input locked|unlocked"},
   };
   for (auto [script, message] : cases) {
     FixtureHost host;
     bool tapped = false;
-    host.runtime().stage.root().child("btn").addTap(Listener::named("t", [&](const TapEvent&) { tapped = true; }));
+    host.at("btn").addTap(Listener::named("t", [&](const TapEvent&) { tapped = true; }));
     Outcome r = play(host, std::string("tap btn\n") + script);
     EXPECT_EQ(r.status, 1) << script;
-    EXPECT_NE(r.output.find(message), std::string::npos) << script << "\n" << r.output;
+    EXPECT_TRUE(holds(r.output, message)) << script << "\n" << r.output;
     EXPECT_FALSE(tapped) << "a malformed script ran its first line";
   }
+}
+
+TEST(ScriptPlayer, ParsesEachLineOnceIntoTypedCommands) {
+  const Parsed p =
+      parse("until btn label \"a b\" within 300\npress btn\nexpect level HIT_ARR[2][0] [1, \"x y\"]\n", "t.esc");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ASSERT_EQ(p.commands.size(), 3u);
+  EXPECT_EQ(p.commands[0].action, Action(cmd::Until{cond::Label{"btn", "a b"}, 300}));
+  EXPECT_EQ(p.commands[1].action, Action(cmd::Pointer{PointerKind::Press, "btn"}));
+  EXPECT_EQ(p.commands[2].action,
+            Action(cmd::Expect{cond::Field{true, FieldPath{"HIT_ARR", {2, 0}}, Value::parse(R"([1, "x y"])")}}));
+  EXPECT_EQ(p.commands[2].line, 3);
 }
 
 TEST(ScriptPlayer, WaitFramesAndUntilMoveTheVirtualClock) {
@@ -179,15 +206,33 @@ TEST(ScriptPlayer, WaitFramesAndUntilMoveTheVirtualClock) {
   FixtureHost other;
   r = play(other, "until / label a3 within 300");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("did not hold within 300 ms: found label a1"), std::string::npos) << r.output;
+  EXPECT_TRUE(holds(r.output, "did not hold within 300 ms: found label a1")) << r.output;
   EXPECT_LE(other.runtime().loop.now(), 300'000);
+}
+
+// Inputs that once overflowed the player's stack: a pattern of deeply nested groups, a long
+// run of blanks before `within`, and a long text matched against a repeating pattern.
+TEST(ScriptPlayer, HostilePatternsBlanksAndTextsAreHandledInBoundedStack) {
+  FixtureHost host;
+  host.at("caption").setText(std::string(100'000, 'E'));
+  const std::string nested = std::string(20'000, '(') + "E" + std::string(20'000, ')');
+  Outcome r = play(host, "expect caption text matches ^E+$\nexpect caption text matches " + nested +
+                             "\nuntil / label a1" + std::string(30'000, ' ') + "within 5\n");
+  EXPECT_EQ(r.status, 0) << r.output.substr(0, 500);
+
+  const Parsed spaced = parse("until / label a2" + std::string(30'000, ' ') + "within 5", "t.esc");
+  ASSERT_EQ(spaced.commands.size(), 1u) << spaced.error;
+  EXPECT_EQ(spaced.commands[0].action, Action(cmd::Until{cond::Label{"/", "a2"}, 5}));
+
+  r = play(host, "expect caption text matches ^F+$");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_LT(r.output.size(), 500u) << "the long text is cut in the report";
 }
 
 TEST(ScriptPlayer, LockedOrHiddenTargetsGetNothingAndTheTraceSaysSo) {
   FixtureHost host;
   int taps = 0;
-  ClipRef btn = host.runtime().stage.root().child("btn");
-  btn.addTap(Listener::named("t", [&](const TapEvent&) { ++taps; }));
+  host.at("btn").addTap(Listener::named("t", [&](const TapEvent&) { ++taps; }));
   testing::DebugCapture debug;
   host.runtime().stage.root().setMouseChildren(false);
   host.runtime().stage.root().setMouseEnabled(false);
@@ -198,15 +243,15 @@ TEST(ScriptPlayer, LockedOrHiddenTargetsGetNothingAndTheTraceSaysSo) {
   EXPECT_NE(debug.lines().back().find("btn got nothing: input is locked"), std::string::npos) << debug.lines().back();
 }
 
-TEST(ScriptPlayer, DumpPrintsTheTreeWithFramesLabelsAndStates) {
+TEST(ScriptPlayer, DumpPrintsTheTreeWithFramesLabelsPlacesSizesAndStates) {
   FixtureHost host;
-  host.runtime().stage.root().child("btn").setGlow(Glow{});
+  host.at("btn").setGlow(Glow{});
   Outcome r = play(host, "dump\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.output.find("/ [Root] frame 1 (a1)"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("  btn [Btn] frame 1 (up) glow"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("  caption text \"Score 7\""), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("anim [Anim] frame 1 playing"), std::string::npos) << r.output;
+  EXPECT_TRUE(holds(r.output, "/ [Root] frame 1 (a1) at 0,0 size 200x100")) << r.output;
+  EXPECT_TRUE(holds(r.output, "  btn [Btn] frame 1 (up) at 10,10 size 20x20 glow")) << r.output;
+  EXPECT_TRUE(holds(r.output, "  caption text \"Score 7\" at 0,0 size 50x10")) << r.output;
+  EXPECT_TRUE(holds(r.output, "anim [Anim] frame 1 at 0,0 size 5x5 playing")) << r.output;
 }
 
 TEST(ScriptPlayer, InStrictModeAFaultOfTheGameFailsTheCommandDuringWhichItCame) {
@@ -225,10 +270,10 @@ TEST(ScriptPlayer, InStrictModeAFaultOfTheGameFailsTheCommandDuringWhichItCame) 
   for (const Case& c : cases) {
     testing::DebugCapture debug;
     FixtureHost host;
-    host.runtime().stage.root().child("btn").addTap(Listener::named("bad", [&](const TapEvent&) { c.fault(host); }));
+    host.at("btn").addTap(Listener::named("bad", [&](const TapEvent&) { c.fault(host); }));
     Outcome r = play(host, "expect / frame 1\ntap btn\nexpect / frame 2\n", Options{true});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    EXPECT_TRUE(holds(r.output, c.message)) << r.output;
     EXPECT_EQ(debug.lines().size(), 1u) << "the fault is logged too";
     // Without strict mode the fault is only logged.
     r = play(host, "tap btn\n");
