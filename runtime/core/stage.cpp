@@ -87,42 +87,38 @@ const char* Stage::describe(Delivery d) {
     case Delivery::Hidden: return "the clip or one of its parents is hidden";
     case Delivery::Locked: return "input is locked";
     case Delivery::NotTakingTaps: return "the clip does not take taps";
+    case Delivery::OffStage: return "no part of the clip shows on the stage";
+    case Delivery::Covered: return "another clip takes the tap wherever the clip shows";
   }
   return "?";
 }
 
-Stage::Delivery Stage::tap(const ClipRef& target) { return deliver(target, Kind::Tap, true); }
-Stage::Delivery Stage::press(const ClipRef& target) { return deliver(target, Kind::Press, true); }
+Stage::Delivery Stage::tap(const ClipRef& target) { return deliverAimed(target, Kind::Tap); }
+Stage::Delivery Stage::press(const ClipRef& target) { return deliverAimed(target, Kind::Press); }
 Stage::Delivery Stage::tapAt(Point p) { return deliverAt(p, Kind::Tap); }
 Stage::Delivery Stage::pressAt(Point p) { return deliverAt(p, Kind::Press); }
+
+Stage::Delivery Stage::deliverAimed(const ClipRef& target, Kind kind) {
+  const Aim a = aim(target);
+  if (a.outcome != Delivery::Delivered) return a.outcome;
+  return deliverAt(a.at, kind);
+}
 
 Stage::Delivery Stage::deliverAt(Point p, Kind kind) {
   pointer_ = p;
   if (!root_->mouseChildren && !root_->mouseEnabled) return Delivery::Locked;
   ClipRef target = hitTest(p);
   if (!target) return Delivery::Missing;
-  return deliver(target, kind, false);
+  return deliver(target, kind);
 }
 
-Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind, bool placePointer) {
+Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind) {
   auto n = target.lock();
   if (!n) return Delivery::Missing;
   // The clips from the target up to the root are held until the delivery ends: a listener may
   // destroy any of them, and the ones after it are then skipped, not freed under it.
   std::vector<std::shared_ptr<ClipNode>> chain;
   for (ClipNode* c = n.get(); c; c = c->parent) chain.push_back(c->shared_from_this());
-  if (chain.back() != root_) return Delivery::Missing;
-  for (const auto& c : chain) {
-    if (!c->visible) return Delivery::Hidden;
-  }
-  for (size_t i = 1; i < chain.size(); ++i) {
-    if (!chain[i]->mouseChildren) return chain[i] == root_ ? Delivery::Locked : Delivery::NotTakingTaps;
-  }
-  if (!n->mouseEnabled) return n == root_ ? Delivery::Locked : Delivery::NotTakingTaps;
-  if (placePointer) {
-    Point origin = target.stagePosition();
-    pointer_ = {origin.x + n->w / 2, origin.y + n->h / 2};
-  }
   if (Debug::tracing()) Debug::trace(kind == Kind::Tap ? "tap" : "press", "on '" + n->path() + "'");
   ClipRef targetRef(n);
   for (const auto& c : chain) {

@@ -26,7 +26,8 @@
 //  8. Input. A tap or press goes to the topmost visible clip whose area holds the point, then to
 //     its ancestors' listeners. Hidden clips take nothing; a clip with an ancestor whose
 //     children flag is off gets nothing; the root clip's flags off lock all input. A child
-//     placed with a mask takes taps only inside it.
+//     placed with a mask takes taps only inside it. A tap on a clip goes through the same hit
+//     test, at a point where a pointer reaches it (Stage::aim).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,9 +57,28 @@ class Stage {
   void framePass();
   uint64_t passes() const { return pass_; }
 
-  enum class Delivery { Delivered, Missing, Hidden, Locked, NotTakingTaps };
+  enum class Delivery { Delivered, Missing, Hidden, Locked, NotTakingTaps, OffStage, Covered };
   static const char* describe(Delivery d);
-  // Delivers a tap or press to a target clip as if the pointer hit it at its centre.
+
+  // Where a pointer reaches a clip. It goes to the centre of the part of the clip that shows:
+  // the clip's area (for a clip without an area of its own, the box around its children's),
+  // cut to the stage and to the masks it lies under. When something else takes the tap there,
+  // it goes to the point nearest that centre, on a 9 by 9 grid over that part, where the hit test
+  // finds the clip or a clip inside it. A clip with no such point cannot be reached.
+  struct Aim {
+    ClipRef target;
+    Delivery outcome = Delivery::Missing;
+    Point at;     // where the pointer goes (for Covered: the centre)
+    ClipRef hit;  // what the hit test finds there: inside the clip when Delivered, else what
+                  // takes the tap instead (Covered), or nothing
+    ClipRef by;   // what keeps the pointer off the clip: the hidden clip, the clip that takes no
+                  // taps (on itself or on its children), the root clip when input is locked
+    // Why the clip cannot be reached, in one line ("covered by ..."); empty when it can.
+    std::string why() const;
+  };
+  Aim aim(const ClipRef& target) const;
+
+  // A tap or press where a pointer reaches the clip (see aim); nothing when it cannot be reached.
   Delivery tap(const ClipRef& target);
   Delivery press(const ClipRef& target);
   // Delivers through the hit test at a stage point.
@@ -82,8 +102,9 @@ class Stage {
 
  private:
   enum class Kind { Tap, Press };
-  Delivery deliver(const ClipRef& target, Kind kind, bool checked);
+  Delivery deliver(const ClipRef& target, Kind kind);
   Delivery deliverAt(Point p, Kind kind);
+  Delivery deliverAimed(const ClipRef& target, Kind kind);
 
   const ArtLibrary& art_;
   std::shared_ptr<ClipNode> root_;

@@ -130,10 +130,11 @@ struct Until {
   double withinMs = 10000;
   bool operator==(const Until&) const = default;
 };
-// `tap PATH` / `press PATH`.
+// `tap PATH` / `press PATH`, and with `refused` a tap that must not reach the clip.
 struct Pointer {
   PointerKind kind = PointerKind::Tap;
   std::string path;
+  bool refused = false;
   bool operator==(const Pointer&) const = default;
 };
 struct PointerAt {

@@ -259,8 +259,8 @@ Action action(const std::string& verb, const Line& w, const std::string& rest) {
     return cmd::Wait{*ms};
   }
   if (verb == "tap" || verb == "press") {
-    need(w.size() == 1, "one clip path");
-    return cmd::Pointer{pointerKind(verb), w[0]};
+    need(w.size() == 1 || (w.size() == 2 && w[1] == "refused"), "one clip path, then refused or nothing");
+    return cmd::Pointer{pointerKind(verb), w[0], w.size() == 2};
   }
   if (verb == "tapat" || verb == "pressat") {
     auto x = w.size() == 2 ? number(w[0], -kMaxCoordinate, kMaxCoordinate) : std::nullopt;

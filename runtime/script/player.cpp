@@ -140,16 +140,23 @@ std::string Player::waitUntil(const cmd::Until& until) {
   }
 }
 
-// A tap or press by path goes to the clip as if the pointer hit it; one that the clip cannot
-// take (hidden, input locked) delivers nothing, which the trace says.
+// A tap or press by path goes where a pointer reaches the clip, through the hit test; a clip
+// that a pointer cannot reach fails the command with what refused it, unless the script says
+// the tap is refused.
 std::string Player::pointer(const cmd::Pointer& p) {
   Stage& stage = host_.runtime().stage;
+  const std::string verb = verbOf(p.kind);
   ClipRef target = stage.find(p.path);
   if (!target) return "no clip at " + printable(p.path);
-  auto d = p.kind == PointerKind::Tap ? stage.tap(target) : stage.press(target);
-  if (d != Stage::Delivery::Delivered) {
-    Debug::trace(verbOf(p.kind), printable(p.path) + " got nothing: " + Stage::describe(d));
+  const Stage::Aim aim = stage.aim(target);
+  const bool reaches = aim.outcome == Stage::Delivery::Delivered;
+  if (p.refused) {
+    if (!reaches) return {};
+    return "the " + verb + " reached " + (aim.hit == target ? std::string("it") : aim.hit.path() + ", inside it,") +
+           " at " + number(aim.at.x) + "," + number(aim.at.y) + ", but the script says it is refused";
   }
+  if (!reaches) return "the " + verb + " was refused: " + aim.why();
+  p.kind == PointerKind::Tap ? stage.tapAt(aim.at) : stage.pressAt(aim.at);
   return {};
 }
 

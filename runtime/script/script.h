@@ -4,7 +4,10 @@
 //   frames N                 run N frame passes
 //   wait MS                  advance the clock by MS milliseconds
 //   until CONDITION [within MS]   advance frame by frame until CONDITION holds (default 10000 ms)
-//   tap PATH | press PATH    deliver a tap or press to that clip, as if the pointer hit it
+//   tap PATH | press PATH    a tap or press where a pointer reaches that clip (Stage::aim); the
+//                            command fails when the clip cannot be reached, saying what refused it
+//   tap PATH refused | press PATH refused   the tap or press must not reach the clip; nothing
+//                            is delivered
 //   tapat X Y | pressat X Y  deliver through the hit test at a stage point
 //   key back|menu|search     a device key
 //   app deactivate|activate  the app goes to the background / comes back

@@ -83,7 +83,7 @@ TEST_F(ItemUseTest, AWindowOverAWaitingZoomViewParksItsHitTargetUntilTheWindowCl
       "frames 1",
       expectLevel("HIT_PARENT_CLIP", L("InWind/in_1")),
       selectItem(1),
-      hit1,
+      tapRefused(L("Clip1/m1/m1_1/hitMc")),  // the window covers the zoom view's hit zone
       expectLabel(m1, "a1"),
       selectItem(4),
       tap(content + "hitMc"),
@@ -122,21 +122,23 @@ TEST_F(ItemUseTest, AWindowWhoseListNeverCompletesKeepsItsItemAndOnlyOneWindowOp
 
 TEST_F(ItemUseTest, AParkedHitTargetIsDroppedWhenThePlayerLeavesItsZoomView) {
   toRoom();
-  give({1, 3, 7});
-  // Window over room 1 m1's waiting step, then Down and a new zoom view, then the window closes.
+  give({1, 7});
+  // Window over room 1 m1's waiting step, then Down and a new zoom view of m1 (the one hotspot
+  // that shows beside the window), then the window closes: the new step clip stays the target.
   openM1();
   play({
       selectItem(7),
       tap(L("DownBtn")),
       "expect level TEMP_HIT_PARENT_CLIP null",
-      tap(L("Clip1/m2")),
+      tapRefused(L("Clip1/m2")),
+      tap(L("Clip1/m1")),
       "frames 1",
-      expectLevel("HIT_PARENT_CLIP", L("Clip1/m2/m2_1")),
+      expectLevel("HIT_PARENT_CLIP", m1),
       tap(L("CloseBtn")),
-      expectLevel("HIT_PARENT_CLIP", L("Clip1/m2/m2_1")),
-      selectItem(3),
-      tap(L("Clip1/m2/m2_1/hitMc")),
-      expectLabel(L("Clip1/m2/m2_1"), "a2"),
+      expectLevel("HIT_PARENT_CLIP", m1),
+      selectItem(1),
+      hit1,
+      expectLabel(m1, "a2"),
   });
 }
 

@@ -14,6 +14,10 @@ namespace escape::testing {
 
 inline std::string tap(const std::string& path) { return "tap " + path; }
 inline std::string press(const std::string& path) { return "press " + path; }
+// A tap or press that must not reach the clip (input locked, the clip covered...): nothing is
+// delivered, and the line fails if the tap would reach it.
+inline std::string tapRefused(const std::string& path) { return tap(path) + " refused"; }
+inline std::string pressRefused(const std::string& path) { return press(path) + " refused"; }
 
 // Frame passes until the clip shows the label, for at most `withinMs` of the virtual clock.
 inline std::string untilLabel(const std::string& path, const std::string& label, int withinMs = 1000) {

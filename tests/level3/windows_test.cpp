@@ -20,7 +20,7 @@ TEST_P(TapWindowTest, TheTapSetsItsFlagThroughTheAnimationLabelAndTheWindowCanno
   play({expectLabel(content(w.window), "a1"), expectHand(content(w.window, "clickmc"), 1), "expect input unlocked"});
   play(tap(content(w.window, "clickmc")));
   play({expectFlag(w.flag, 1), "expect input locked", expectLabel(content(w.window), "a2")});
-  closeWindow();
+  play({tapRefused(at("CloseBtn")), "frames 1"});
   play(expectLabel(at("InWind"), "a" + std::to_string(w.window)));
   play(untilLabel(content(w.window), "a3"));
   play("expect input unlocked");

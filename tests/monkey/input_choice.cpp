@@ -7,7 +7,7 @@
 namespace escape::monkey {
 namespace {
 
-// A stage coordinate as the player reads it back (centres fall on halves).
+// A stage coordinate as the player reads it back.
 std::string number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
@@ -93,23 +93,12 @@ std::string Monkey::clipInput() {
     if (!at) continue;
     // Panel items answer a press; everything else a tap, with now and then a press instead.
     const bool press = chance(clip.name().starts_with("md") ? 0.8 : 0.15);
-    if (sameAsTapOn(clip, *at)) return (press ? "press " : "tap ") + clip.path();
+    // `tap PATH` puts the pointer where `at` is; a clip that its path does not name (another
+    // of the same name comes first) gets the point itself.
+    if (stage().find(clip.path()) == clip) return (press ? "press " : "tap ") + clip.path();
     return (press ? "pressat " : "tapat ") + number(at->x) + " " + number(at->y);
   }
   return pointInput();
-}
-
-// Whether `tap PATH` of the clip does what a tap at `at` does: the clip's path names it, `at`
-// is its centre (where the player puts the pointer), and what the hit test finds there is the
-// clip or a child of it without listeners of its own.
-bool Monkey::sameAsTapOn(const rt::ClipRef& clip, rt::Point at) {
-  if (!(stage().find(clip.path()) == clip)) return false;
-  const rt::Point origin = clip.stagePosition();
-  if (at.x != origin.x + clip.width() / 2 || at.y != origin.y + clip.height() / 2) return false;
-  for (rt::ClipRef c = stage().hitTest(at); !(c == clip); c = c.parent()) {
-    if (!c || c.tapCount() > 0) return false;
-  }
-  return true;
 }
 
 std::string Monkey::pointInput() {

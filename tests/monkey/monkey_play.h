@@ -52,7 +52,6 @@ class Monkey {
   std::string chooseInput();
   std::string clipInput();
   std::string pointInput();
-  bool sameAsTapOn(const rt::ClipRef& clip, rt::Point at);
   std::optional<std::string> roadInput();
   bool canCheckFreshStart();
   bool shown(const rt::ClipRef& clip);  // it and its parents visible

@@ -10,13 +10,6 @@ void collect(const rt::ClipRef& clip, std::vector<rt::ClipRef>& out) {
   for (const rt::ClipRef& child : clip.children()) collect(child, out);
 }
 
-bool within(const rt::ClipRef& clip, const rt::ClipRef& ancestor) {
-  for (rt::ClipRef c = clip; c; c = c.parent()) {
-    if (c == ancestor) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 rt::Point centreOf(const rt::ClipRef& clip) {
@@ -35,20 +28,9 @@ std::vector<rt::ClipRef> interactiveClips(const rt::Stage& stage) {
 }
 
 std::optional<rt::Point> reachablePoint(const rt::Stage& stage, const rt::ClipRef& clip) {
-  std::vector<rt::ClipRef> areas;
-  if (clip.width() > 0 && clip.height() > 0) {
-    areas.push_back(clip);
-  } else {
-    for (const rt::ClipRef& child : clip.children()) {
-      if (child.visible() && child.width() > 0 && child.height() > 0) areas.push_back(child);
-    }
-  }
-  for (const rt::ClipRef& area : areas) {
-    const rt::Point p = centreOf(area);
-    if (!onStage(stage, p)) continue;
-    if (within(stage.hitTest(p), clip)) return p;
-  }
-  return std::nullopt;
+  const rt::Stage::Aim aim = stage.aim(clip);
+  if (aim.outcome != rt::Stage::Delivery::Delivered) return std::nullopt;
+  return aim.at;
 }
 
 }  // namespace escape::monkey

@@ -15,9 +15,9 @@ std::vector<rt::ClipRef> interactiveClips(const rt::Stage& stage);
 rt::Point centreOf(const rt::ClipRef& clip);
 bool onStage(const rt::Stage& stage, rt::Point p);
 
-// A stage point whose hit test lands on `clip` or on one of its children: its centre, or for a
-// clip without an area of its own the centre of a child that has one. Nullopt when covered,
-// masked or off the stage.
+// Where a player's pointer reaches `clip` (the hit test lands on it or on a clip inside it), as
+// `tap PATH` puts it (rt::Stage::aim). Nullopt when it is covered, masked, off the stage,
+// hidden or locked away.
 std::optional<rt::Point> reachablePoint(const rt::Stage& stage, const rt::ClipRef& clip);
 
 }  // namespace escape::monkey

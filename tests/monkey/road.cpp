@@ -22,8 +22,10 @@ std::optional<Road> Road::load(const std::filesystem::path& script, int level, s
   road.level_ = level;
   for (rt::script::Command& c : parsed.commands) {
     using namespace rt::script::cmd;
+    const auto* pointer = std::get_if<Pointer>(&c.action);
     const bool check = std::holds_alternative<Expect>(c.action) || std::holds_alternative<Echo>(c.action) ||
-                       std::holds_alternative<Dump>(c.action) || std::holds_alternative<Trace>(c.action);
+                       std::holds_alternative<Dump>(c.action) || std::holds_alternative<Trace>(c.action) ||
+                       (pointer && pointer->refused);
     if (!check) road.steps_.push_back(std::move(c));
   }
   if (road.steps_.empty()) {

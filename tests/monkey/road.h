@@ -12,7 +12,8 @@ namespace escape::monkey {
 
 class Road {
  public:
-  // Reads the script of level `level`; its checks (expect, echo, dump, trace) are left out.
+  // Reads the script of level `level`; its checks (expect, a tap that must be refused, echo, dump,
+  // trace) are left out.
   static std::optional<Road> load(const std::filesystem::path& script, int level, std::string& error);
 
   int level() const { return level_; }

@@ -68,7 +68,7 @@ TEST_F(ClickOrderTest, TheSolvingPressDisarmsSetsTheFlagLocksAndTakesTheClueItem
   play({"expect input locked", expectHand(S(3, "c1"), 0), expectHand(S(3, "c3"), 0)});
   EXPECT_EQ(flag(7), 1);
   EXPECT_FALSE(level()->held(2));
-  play({tap(S(3, "c1")), "wait 299", expectPlaying(S(3), 0), "expect level ZA_CLICK_COUNT 3"});
+  play({tapRefused(S(3, "c1")), "wait 299", expectPlaying(S(3), 0), "expect level ZA_CLICK_COUNT 3"});
   // The presses' clean-ups come first, then the play-on from the puzzle label into "a3".
   play({
       "wait 1",

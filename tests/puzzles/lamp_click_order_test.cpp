@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LampClickOrderTest, APressHoldsInputFor300MsSoNoKeyNoDownAndNoPanelPressComeInBetween) {
   setFlags({34});
   openPanel();
-  play({tap(key(1)), "wait 299", tap(key(4)), tap(at("DownBtn")), press(panelItem(22))});
+  play({tap(key(1)), "wait 299", tapRefused(key(4)), tapRefused(at("DownBtn")), pressRefused(panelItem(22))});
   expectCounts(1, 1);
   play({"expect level GME_TOPCOUNT 6", expectFrame(panelItem(22), 1), expectGlow(key(1), 1), expectGlow(key(4), 0)});
   play({"wait 1", tap(key(4))});

@@ -78,7 +78,8 @@ TEST_F(TileRotationTest, TheThreeTilesSlideForHalfASecondWithInputLockedAndAreHo
   EXPECT_LT(tile(3).x(), home[2].first);
   EXPECT_EQ(tile(4).x(), home[3].first);
   // Nothing reaches the puzzle, the Down button or the panel meanwhile.
-  play({tap(board("r2")), tap(at("DownBtn")), "wait 249", "expect input locked", expectLabel(steps(1, 2), "a4")});
+  play({tapRefused(board("r2")), tapRefused(at("DownBtn")), "wait 249", "expect input locked",
+        expectLabel(steps(1, 2), "a4")});
   EXPECT_EQ(faces(), kStart);
   play({"wait 1", "expect input unlocked"});
   EXPECT_EQ(faces(), (Faces{3, 1, 2, 3, 2, 1, 2, 1, 3}));

@@ -91,16 +91,23 @@ TEST_F(InputTest, AListenerMayRemoveAnAncestorsListenerDuringTheTap) {
   EXPECT_EQ(log, (std::vector<std::string>{"b>b", "b>root"}));
 }
 
-TEST(InputMask, AMaskedChildTakesTapsOnlyInsideItsMask) {
+TEST(InputMask, AMaskedChildTakesTapsOnlyInsideItsMaskAlsoByPath) {
   ArtLibrary a = art(R"({
     "Root": {"children": [{"name": "content", "symbol": "List", "x": 0, "y": 0, "mask": [0, 0, 50, 50]}]},
     "List": {"children": [{"name": "in", "symbol": "B", "x": 10, "y": 10, "w": 20, "h": 20},
-                          {"name": "out", "symbol": "B", "x": 10, "y": 60, "w": 20, "h": 20}]},
+                          {"name": "out", "symbol": "B", "x": 10, "y": 60, "w": 20, "h": 20},
+                          {"name": "edge", "symbol": "B", "x": 30, "y": 10, "w": 40, "h": 20}]},
     "B": {}
   })");
   Runtime r(a);
   EXPECT_TRUE(r.stage.hitTest({15, 15}) == r.stage.find("content/in"));
   EXPECT_TRUE(r.stage.hitTest({15, 65}) == r.stage.root());  // the masked-off child is not hit
+  // By path: the masked-off child cannot be reached, the one half inside at the centre of that half.
+  EXPECT_EQ(r.stage.aim(r.stage.find("content/out")).outcome, Stage::Delivery::OffStage);
+  const Stage::Aim edge = r.stage.aim(r.stage.find("content/edge"));
+  ASSERT_EQ(edge.outcome, Stage::Delivery::Delivered);
+  EXPECT_DOUBLE_EQ(edge.at.x, 40);
+  EXPECT_DOUBLE_EQ(edge.at.y, 20);
   r.stage.find("content").setY(-50);  // scrolled: the second child moves into the mask
   EXPECT_TRUE(r.stage.hitTest({15, 15}) == r.stage.find("content/out"));
 }
@@ -110,9 +117,54 @@ TEST_F(InputTest, ThePointerIsReadWithinAClip) {
   Point p = b.pointer();
   EXPECT_DOUBLE_EQ(p.x, 5);
   EXPECT_DOUBLE_EQ(p.y, 5);
-  rt_->stage.tap(a);  // a tap on a clip puts the pointer at its centre
-  EXPECT_DOUBLE_EQ(root().pointer().x, 30);
+  rt_->stage.tap(b);  // a tap on a clip puts the pointer at its centre
+  EXPECT_DOUBLE_EQ(root().pointer().x, 50);
   EXPECT_DOUBLE_EQ(root().pointer().y, 30);
+}
+
+TEST_F(InputTest, ATapOnAClipGoesWhereAPointerReachesIt) {
+  // a's centre (30, 30) lies under b: the pointer goes to the nearest point of a that shows.
+  EXPECT_EQ(rt_->stage.tap(a), Stage::Delivery::Delivered);
+  EXPECT_EQ(log, (std::vector<std::string>{"a>a", "a>panel", "a>root"}));
+  EXPECT_LT(root().pointer().x, 30);
+  log.clear();
+  // The panel's centre lies on b, inside it: the tap reaches the panel through b.
+  const Stage::Aim aim = rt_->stage.aim(panel);
+  EXPECT_EQ(aim.outcome, Stage::Delivery::Delivered);
+  EXPECT_TRUE(aim.hit == b);
+  rt_->stage.tap(panel);
+  EXPECT_EQ(log, (std::vector<std::string>{"b>b", "b>panel", "b>root"}));
+}
+
+TEST_F(InputTest, AClipThatAPointerCannotReachGetsNothingAndTheAimSaysWhy) {
+  struct Case {
+    std::function<void()> setUp;
+    std::function<ClipRef()> target;
+    Stage::Delivery outcome;
+    std::string why;
+  };
+  const Case cases[] = {
+      {[&] { b.setX(0); }, [&] { return a; }, Stage::Delivery::Covered, "covered by panel/b at its centre (30, 30)"},
+      {[&] { panel.setVisible(false); }, [&] { return a; }, Stage::Delivery::Hidden, "hidden: panel is hidden"},
+      {[&] { panel.setMouseChildren(false); }, [&] { return b; }, Stage::Delivery::NotTakingTaps,
+       "it takes no taps: panel lets no taps through to its children"},
+      {[&] { panel.setX(500); }, [&] { return a; }, Stage::Delivery::OffStage, "no part of it shows on the stage"},
+      {[&] { root().setMouseChildren(false); }, [&] { return a; }, Stage::Delivery::Locked, "input is locked"},
+  };
+  for (const Case& c : cases) {
+    load(kInput);
+    panel = root().child("panel");
+    a = panel.child("a");
+    b = panel.child("b");
+    int taps = 0;
+    for (ClipRef clip : {root(), panel, a, b}) clip.addTap(Listener::named("count", [&](const TapEvent&) { ++taps; }));
+    c.setUp();
+    const Stage::Aim aim = rt_->stage.aim(c.target());
+    EXPECT_EQ(aim.outcome, c.outcome) << c.why;
+    EXPECT_EQ(aim.why().substr(0, c.why.size()), c.why);
+    EXPECT_EQ(rt_->stage.tap(c.target()), c.outcome) << c.why;
+    EXPECT_EQ(taps, 0) << c.why;
+  }
 }
 
 }  // namespace

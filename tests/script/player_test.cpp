@@ -155,8 +155,8 @@ TEST(ScriptPlayer, MalformedLinesAreClearErrorsBeforeAnythingRuns) {
       {"tapat inf 3", "expected two numbers X Y"},
       {"expect\n", "a condition is missing"},
       {"key home", "expected key back|menu|search, found 'home'"},
-      {"tap", "expected one clip path"},
-      {"tap btn quickly", "expected one clip path"},
+      {"tap", "expected one clip path, then refused or nothing"},
+      {"tap btn quickly", "expected one clip path, then refused or nothing"},
       {"fly away", "unknown command 'fly'"},
       {"fly\x07 away", "unknown command 'fly\\x07'"},
       {"expect caption text \"open", "a quoted text is not closed"},
@@ -185,11 +185,11 @@ TEST(ScriptPlayer, MalformedLinesAreClearErrorsBeforeAnythingRuns) {
 
 TEST(ScriptPlayer, ParsesEachLineOnceIntoTypedCommands) {
   const Parsed p =
-      parse("until btn label \"a b\" within 300\npress btn\nexpect level HIT_ARR[2][0] [1, \"x y\"]\n", "t.esc");
+      parse("until btn label \"a b\" within 300\ntap btn refused\nexpect level HIT_ARR[2][0] [1, \"x y\"]\n", "t.esc");
   ASSERT_TRUE(p.error.empty()) << p.error;
   ASSERT_EQ(p.commands.size(), 3u);
   EXPECT_EQ(p.commands[0].action, Action(cmd::Until{cond::Label{"btn", "a b"}, 300}));
-  EXPECT_EQ(p.commands[1].action, Action(cmd::Pointer{PointerKind::Press, "btn"}));
+  EXPECT_EQ(p.commands[1].action, Action(cmd::Pointer{PointerKind::Tap, "btn", true}));
   EXPECT_EQ(p.commands[2].action,
             Action(cmd::Expect{cond::Field{true, FieldPath{"HIT_ARR", {2, 0}}, Value::parse(R"([1, "x y"])")}}));
   EXPECT_EQ(p.commands[2].line, 3);
@@ -229,18 +229,96 @@ TEST(ScriptPlayer, HostilePatternsBlanksAndTextsAreHandledInBoundedStack) {
   EXPECT_LT(r.output.size(), 500u) << "the long text is cut in the report";
 }
 
-TEST(ScriptPlayer, LockedOrHiddenTargetsGetNothingAndTheTraceSaysSo) {
+// A pointer's way to clips of the fixture below (stage 200 x 100):
+//   box (10,10 40x40) with its own knob over its centre; half (100,10 40x40) with a sheet over
+//   its left part and centre; under (10,60 40x30) wholly below the cover; far off the stage.
+const char* kPointerArt = R"({
+  "Root": {"children": [
+    {"name": "box", "symbol": "Box", "x": 10, "y": 10, "w": 40, "h": 40},
+    {"name": "half", "symbol": "Plain", "x": 100, "y": 10, "w": 40, "h": 40},
+    {"name": "sheet", "symbol": "Plain", "x": 100, "y": 10, "w": 25, "h": 40},
+    {"name": "under", "symbol": "Plain", "x": 10, "y": 60, "w": 40, "h": 30},
+    {"name": "cover", "symbol": "Plain", "x": 0, "y": 55, "w": 200, "h": 45},
+    {"name": "far", "symbol": "Plain", "x": 300, "y": 10, "w": 20, "h": 20}
+  ]},
+  "Box": {"children": [{"name": "knob", "symbol": "Plain", "x": 10, "y": 10, "w": 20, "h": 20}]},
+  "Plain": {}
+})";
+
+class PointerTest : public ::testing::Test {
+ protected:
+  PointerTest() : host(kPointerArt) {
+    for (const char* path : {"box", "box/knob", "half", "sheet", "under", "cover", "far"}) {
+      ClipRef clip = host.at(path);
+      clip.addTap(
+          Listener::named("log", [this, path](const TapEvent&) { taps.push_back(std::string("tap ") + path); }));
+      clip.addPress(
+          Listener::named("log", [this, path](const TapEvent&) { taps.push_back(std::string("press ") + path); }));
+    }
+  }
   FixtureHost host;
-  int taps = 0;
-  host.at("btn").addTap(Listener::named("t", [&](const TapEvent&) { ++taps; }));
-  testing::DebugCapture debug;
-  host.runtime().stage.root().setMouseChildren(false);
-  host.runtime().stage.root().setMouseEnabled(false);
-  Outcome r = play(host, "trace on\ntap btn\nexpect input locked\ntrace off\n");
+  std::vector<std::string> taps;
+};
+
+TEST_F(PointerTest, ATapByPathGoesThroughTheHitTestAtTheClipsVisibleCentre) {
+  Outcome r = play(host, "tap box\npress half");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(taps, 0);
-  ASSERT_FALSE(debug.empty());
-  EXPECT_NE(debug.lines().back().find("btn got nothing: input is locked"), std::string::npos) << debug.lines().back();
+  // The knob inside the box is under the pointer first; the sheet covers half's centre, so the
+  // pointer goes to the nearest point of half that shows.
+  EXPECT_EQ(taps, (std::vector<std::string>{"tap box/knob", "tap box", "press half"}));
+  EXPECT_GE(host.runtime().stage.pointer().x, 125);
+}
+
+TEST(ScriptPointer, ARefusedTapFailsTheScriptSayingWhatRefusedIt) {
+  struct Case {
+    std::function<void(FixtureHost&)> setUp;
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[](FixtureHost&) {}, "tap under",
+       "t.esc:1: tap under: the tap was refused: covered by cover at its centre (30, 75)"},
+      {[](FixtureHost&) {}, "press under", "the press was refused: covered by cover"},
+      {[](FixtureHost&) {}, "tap far", "the tap was refused: no part of it shows on the stage"},
+      {[](FixtureHost& h) { h.at("box").setVisible(false); }, "tap box/knob", "refused: hidden: box is hidden"},
+      {[](FixtureHost& h) { h.at("half").setVisible(false); }, "tap half", "refused: it is hidden"},
+      {[](FixtureHost& h) { h.at("box").setMouseChildren(false); }, "tap box/knob",
+       "refused: it takes no taps: box lets no taps through to its children"},
+      {[](FixtureHost& h) { h.at("half").setMouseEnabled(false); }, "tap half", "refused: it takes no taps"},
+      {[](FixtureHost& h) {
+         h.runtime().stage.root().setMouseChildren(false);
+         h.runtime().stage.root().setMouseEnabled(false);
+       },
+       "tap box", "the tap was refused: input is locked"},
+  };
+  for (const Case& c : cases) {
+    FixtureHost fresh(kPointerArt);
+    c.setUp(fresh);
+    Outcome r = play(fresh, c.line);
+    EXPECT_EQ(r.status, 1) << c.line;
+    EXPECT_TRUE(holds(r.output, c.message)) << c.line << "\n" << r.output;
+    // The same refusal, said by the script, passes and delivers nothing.
+    int delivered = 0;
+    fresh.runtime().stage.root().addTap(Listener::named("any", [&](const TapEvent&) { ++delivered; }));
+    fresh.runtime().stage.root().addPress(Listener::named("any", [&](const TapEvent&) { ++delivered; }));
+    r = play(fresh, c.line + " refused");
+    EXPECT_EQ(r.status, 0) << c.line << " refused\n" << r.output;
+    EXPECT_EQ(delivered, 0) << c.line;
+  }
+}
+
+TEST_F(PointerTest, ATapThatTheScriptSaysIsRefusedFailsWhenItReachesTheClip) {
+  Outcome r = play(host, "tap box refused");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(holds(r.output,
+                    "t.esc:1: tap box refused: the tap reached box/knob, inside it, at 30,30, but the script says "
+                    "it is refused"))
+      << r.output;
+  r = play(host, "press half refused");
+  EXPECT_TRUE(holds(r.output, "the press reached it at ")) << r.output;
+  EXPECT_TRUE(taps.empty()) << taps.front();
+  r = play(host, "tap ghost refused");
+  EXPECT_TRUE(holds(r.output, "no clip at ghost")) << r.output;
 }
 
 TEST(ScriptPlayer, DumpPrintsTheTreeWithFramesLabelsPlacesSizesAndStates) {

@@ -99,10 +99,11 @@ def second_half(r):
     c, w = r.c, r.w
     r.go(3)
     r.open(3, 4); r.use(steps(3, 4), 1, 3, "a3"); r.take(steps(3, 4), 2); r.down()
-    c("Room 2: the urn takes 16 and gives 17; the engine takes 4, 2 and 5, keeps input locked until")
-    c("its zoom view closes by itself 300 ms later, and then offers item 6 in the room.")
+    c("Room 2: the urn takes 16 (on the panel's second page) and gives 17; the engine takes 4, 2 and")
+    c("5, keeps input locked until its zoom view closes by itself 300 ms later, and then offers item 6")
+    c("in the room.")
     r.go(2)
-    r.open(2, 3); r.use(steps(2, 3), 16, 25, "a3"); r.take(steps(2, 3), 17); r.down()
+    r.open(2, 3); r.more(); r.use(steps(2, 3), 16, 25, "a3"); r.take(steps(2, 3), 17); r.down()
     r.open(2, 7); r.use(steps(2, 7), 4, 6, "a3"); r.use(steps(2, 7), 2, 7, "a5")
     w("press " + md(5), "tap %s/hitMc" % steps(2, 7), 'until %s label "a7" within 2000' % steps(2, 7),
       "expect input locked", "wait 300", "frames 2", "expect input unlocked", "expect level GME_TOPCOUNT 0",
@@ -221,8 +222,8 @@ def full_play():
     w('until %s label "a3" within 2000' % spot(2, 14), "expect nMc visible 1", 'expect nMc label "a2"',
       'until %s label "FinalPage" within 10000' % L, "expect input unlocked", "expect flag GAME_LEVEL2_END 1",
       "expect level timers 0", "expect store path2 empty")
-    r.c("Two more seconds passed during the door's opening and the advertisement: 7 x 50.")
-    w('expect %s/total_txt text "350"' % L)
+    r.c("The score: 7 for each of the 51 seconds of play, the door's opening and the advertisement with them.")
+    w('expect %s/total_txt text "357"' % L)
     r.c()
     r.c("Next level: level 3's start page.")
     w("ads close", "tap %s/NextLevel" % L, "expect / label a5", "expect flag LEVEL_NUM 3", "frames 2",

@@ -4,6 +4,7 @@ the writing of the scripts next to the writers."""
 import os
 
 ITEM_FLIGHT_MS = 600  # a pickup's flight into the panel, with a margin
+PANEL_PAGE_MS = 350  # the panel's slide to its next or previous page, with a margin
 
 
 def paths(level):
@@ -75,6 +76,15 @@ class Route:
 
     def close(self):
         self.w(f"tap {self.L}/CloseBtn")
+
+    def more(self):
+        """The panel's next page: the panel shows five items at a time, and a player presses only
+        the ones it shows. A pickup's flight slides it back to the first page."""
+        self.w(f"tap {self.L}/PAN_MC/Up_Arr", f"wait {PANEL_PAGE_MS}")
+
+    def back(self):
+        """The panel's previous page."""
+        self.w(f"tap {self.L}/PAN_MC/Down_Arr", f"wait {PANEL_PAGE_MS}")
 
     def opener(self, j, i):
         """Opens hotspot i and taps the opener of its inner zoom."""
