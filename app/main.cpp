@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   cli.add_option("--ads", cl.ads,
                  "Advertising stand-ins, as the script's ads command takes them (e.g. --ads interstitial nofill video fill)")
       ->expected(0, -1);
-  cli.add_flag("--strict", cl.strict, "Fail the script when the game addresses art that is not there");
+  cli.add_flag("--strict", cl.strict, "Fail the run on any fault the game reports: missing art, a table read out of range, a saved game it cannot read back, a store it cannot write");
   cli.add_flag("--trace", cl.trace, "Print hooks run, taps delivered and timers fired");
   cli.add_flag("--captions", cl.captions, "Draw each clip's instance name and frame over it (F2 in the window)");
   CLI11_PARSE(cli, argc, argv);
