@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 constexpr int kSchemaVersion = 1;  // also written by kCreateSchema
 // Another copy of the game writing the same file holds its lock only for one flush.
 constexpr int kBusyTimeoutMs = 2000;
-constexpr size_t kExcerptBytes = 80;
 
 constexpr const char* kCreateSchema = R"sql(
   BEGIN IMMEDIATE;
@@ -153,13 +152,6 @@ Attempt connect(const fs::path& file) {
 void reportMemoryOnly(const fs::path& file, const std::string& reason) {
   Debug::fault(Fault::Kind::Store,
                file.string() + " cannot be used (" + reason + "); the stores live in memory only and nothing is saved");
-}
-
-// A stored text as it can be shown in one line: quoted, escaped, and cut after a few dozen bytes.
-std::string excerpt(std::string_view text) {
-  std::string shown = Value(std::string(text.substr(0, kExcerptBytes))).dump(-1, ' ', false, Value::error_handler_t::replace);
-  if (text.size() > kExcerptBytes) shown += "... (" + std::to_string(text.size()) + " bytes)";
-  return shown;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {

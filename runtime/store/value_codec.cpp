@@ -1,42 +1,188 @@
 #include "runtime/store/value_codec.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace rt::store {
 namespace {
 
 constexpr int kMaxDepth = 64;
-
-bool holdsNonFiniteNumber(const Value& value) {
-  if (value.is_number_float()) return !std::isfinite(value.get<double>());
-  if (value.is_structured()) {
-    for (const Value& element : value) {
-      if (holdsNonFiniteNumber(element)) return true;
-    }
-  }
-  return false;
-}
+constexpr size_t kExcerptBytes = 80;
 
 void addLoss(std::string& loss, const char* what) {
+  if (loss.find(what) != std::string::npos) return;
   if (!loss.empty()) loss += "; ";
   loss += what;
 }
+
+// The text being written: a buffer grown by doubling, written through a plain pointer.
+class Output {
+ public:
+  char* room(size_t more) {
+    if (size_ + more > buffer_.size()) grow(more);
+    return data_ + size_;
+  }
+  void wrote(size_t bytes) { size_ += bytes; }
+  void put(char c) {
+    *room(1) = c;
+    ++size_;
+  }
+  void put(std::string_view text) {
+    std::memcpy(room(text.size()), text.data(), text.size());
+    size_ += text.size();
+  }
+  std::string take() {
+    buffer_.resize(size_);
+    return std::move(buffer_);
+  }
+
+ private:
+  void grow(size_t more) {
+    buffer_.resize(std::max(2 * buffer_.size(), size_ + more + 64));
+    data_ = buffer_.data();
+  }
+  std::string buffer_;
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+// Writes a value as compact JSON in one pass, byte for byte as Value::dump() writes it, and notes
+// what the text cannot hold. Texts that need escaping and fractional numbers, rare in a record,
+// go through dump() itself. A value nested deeper than a saved value may be is cut there: what
+// is below is saved as null.
+class Encoder {
+ public:
+  explicit Encoder(std::string& loss) : loss_(loss) {}
+
+  void write(const Value& value, int depth) {
+    switch (value.type()) {
+      case Value::value_t::null:
+        out_.put("null");
+        break;
+      case Value::value_t::boolean:
+        out_.put(*value.get_ptr<const Value::boolean_t*>() ? "true" : "false");
+        break;
+      case Value::value_t::number_integer:
+        writeWhole(*value.get_ptr<const Value::number_integer_t*>());
+        break;
+      case Value::value_t::number_unsigned:
+        writeWhole(*value.get_ptr<const Value::number_unsigned_t*>());
+        break;
+      case Value::value_t::number_float:
+        if (!std::isfinite(*value.get_ptr<const Value::number_float_t*>())) {
+          addLoss(loss_, "a number that is not finite (NaN or infinity) is saved as null");
+        }
+        out_.put(value.dump());
+        break;
+      case Value::value_t::string:
+        writeText(*value.get_ptr<const Value::string_t*>());
+        break;
+      case Value::value_t::array:
+        if (tooDeep(depth)) break;
+        writeList(*value.get_ptr<const Value::array_t*>(), depth);
+        break;
+      case Value::value_t::object:
+        if (tooDeep(depth)) break;
+        writeObject(*value.get_ptr<const Value::object_t*>(), depth);
+        break;
+      default:  // binary and discarded values never come from a saved text
+        out_.put(value.dump(-1, ' ', false, Value::error_handler_t::replace));
+        break;
+    }
+  }
+
+  std::string take() { return out_.take(); }
+
+ private:
+  bool tooDeep(int depth) {
+    if (depth < kMaxDepth) return false;
+    addLoss(loss_, "lists or objects nested deeper than 64 levels are saved as null");
+    out_.put("null");
+    return true;
+  }
+
+  template <typename Whole>
+  void writeWhole(Whole number) {
+    constexpr size_t kLongest = 20;  // digits of the largest 64-bit number, or a sign and 19
+    char* at = out_.room(kLongest);
+    out_.wrote(static_cast<size_t>(std::to_chars(at, at + kLongest, number).ptr - at));
+  }
+
+  static bool plain(const std::string& text) {
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') return false;
+    }
+    return true;
+  }
+
+  void writeText(const std::string& text) {
+    if (plain(text)) {
+      char* at = out_.room(text.size() + 2);
+      *at = '"';
+      std::memcpy(at + 1, text.data(), text.size());
+      at[text.size() + 1] = '"';
+      out_.wrote(text.size() + 2);
+      return;
+    }
+    const Value single(text);
+    try {
+      out_.put(single.dump());
+    } catch (const Value::type_error&) {
+      // Only a text that is not UTF-8 gets here: JSON has no form for its bad bytes.
+      out_.put(single.dump(-1, ' ', false, Value::error_handler_t::replace));
+      addLoss(loss_, "a text that is not valid UTF-8 is saved with its bad bytes replaced");
+    }
+  }
+
+  void writeList(const Value::array_t& list, int depth) {
+    out_.put('[');
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out_.put(',');
+      // Flags and counts, most of a record, are written here without a call. (The library's
+      // own test for a whole number also takes unsigned ones, which are written apart.)
+      if (list[i].type() == Value::value_t::number_integer) {
+        writeWhole(*list[i].get_ptr<const Value::number_integer_t*>());
+      } else {
+        write(list[i], depth + 1);
+      }
+    }
+    out_.put(']');
+  }
+
+  void writeObject(const Value::object_t& object, int depth) {
+    out_.put('{');
+    bool first = true;
+    for (const auto& [name, member] : object) {
+      if (!first) out_.put(',');
+      first = false;
+      writeText(name);
+      out_.put(':');
+      write(member, depth + 1);
+    }
+    out_.put('}');
+  }
+
+  Output out_;
+  std::string& loss_;
+};
 
 }  // namespace
 
 EncodedValue encodeValue(const Value& value) {
   EncodedValue out;
-  try {
-    out.text = value.dump();
-  } catch (const Value::type_error&) {
-    // Only a text that is not UTF-8 gets here: JSON has no form for its bad bytes.
-    out.text = value.dump(-1, ' ', false, Value::error_handler_t::replace);
-    addLoss(out.loss, "a text that is not valid UTF-8 was saved with its bad bytes replaced");
-  }
-  if (holdsNonFiniteNumber(value)) {
-    addLoss(out.loss, "a number that is not finite (NaN or infinity) was saved as null");
-  }
+  Encoder encoder(out.loss);
+  encoder.write(value, 0);
+  out.text = encoder.take();
   return out;
+}
+
+std::string excerpt(std::string_view text) {
+  std::string shown = Value(std::string(text.substr(0, kExcerptBytes))).dump(-1, ' ', false, Value::error_handler_t::replace);
+  if (text.size() > kExcerptBytes) shown += "... (" + std::to_string(text.size()) + " bytes)";
+  return shown;
 }
 
 std::optional<Value> decodeValue(std::string_view text) {

@@ -18,6 +18,9 @@ struct EncodedValue {
 
 EncodedValue encodeValue(const Value& value);
 
+// A stored text as it can be shown in one line: quoted, escaped, and cut after a few dozen bytes.
+std::string excerpt(std::string_view text);
+
 // The value a text holds, or nothing when the text is not a saved value (cut off, not JSON, or
 // nested deeper than any record of the game, which would risk the stack when written again).
 std::optional<Value> decodeValue(std::string_view text);
