@@ -23,6 +23,10 @@ std::unique_ptr<Session> Session::create(const Options& options, std::string& er
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   s->stores_ = std::make_unique<rt::StoreDatabase>(options.dataDir / rt::StoreDatabase::kFileName);
+  // Said once, to the player: the saved games can still be continued, but nothing new is kept.
+  if (const std::string& why = s->stores_->notSaving(); !why.empty()) {
+    std::cerr << "Progress will not be saved: " << why << " (" << options.dataDir.string() << ")." << std::endl;
+  }
   if (options.headless) {
     auto sound = std::make_unique<rt::FakeSound>(loop);
     s->fakeSound_ = sound.get();

@@ -1,75 +1,62 @@
 #include "runtime/store/local_store.h"
 
-#include <algorithm>
-
+#include "runtime/core/debug.h"
 #include "runtime/store/store_file.h"
 #include "runtime/store/value_codec.h"
 
 namespace rt {
 
-struct StoreDatabase::Impl {
-  std::unique_ptr<store::StoreFile> file;  // null: the stores live in memory only
-};
-
-LocalStore::LocalStore(StoreDatabase& db, std::string name) : db_(db), name_(std::move(name)) {
-  if (!db_.impl_->file) return;
-  for (auto& [key, value] : db_.impl_->file->load(name_)) set(key, std::move(value));
-}
-
 size_t LocalStore::size() const {
   size_t bytes = 0;
-  for (const auto& [key, value] : entries_) bytes += key.size() + store::encodeValue(value).text.size();
+  for (const Entry& entry : entries_) bytes += entry.key.size() + entry.text.size();
   return bytes;
 }
 
-bool LocalStore::has(const std::string& key) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == key; });
-}
+bool LocalStore::has(const std::string& key) const { return index_.count(key) > 0; }
 
 Value LocalStore::get(const std::string& key) const {
-  for (const auto& [k, value] : entries_) {
-    if (k == key) return value;
-  }
-  return nullptr;
+  const auto found = index_.find(key);
+  if (found == index_.end()) return nullptr;
+  // Every text here was read back from the file as a saved value, or written by the encoder,
+  // whose texts always read back.
+  return store::decodeValue(entries_[found->second].text).value_or(nullptr);
 }
 
-void LocalStore::set(const std::string& key, Value value) {
-  for (auto& [k, stored] : entries_) {
-    if (k == key) {
-      stored = std::move(value);
-      return;
-    }
-  }
-  entries_.emplace_back(key, std::move(value));
+void LocalStore::set(const std::string& key, const Value& value) {
+  store::EncodedValue encoded = store::encodeValue(value);
+  if (!encoded.loss.empty()) Debug::fault(Fault::Kind::Store, name_ + ": key " + store::excerpt(key) + ": " + encoded.loss);
+  put(key, std::move(encoded.text));
 }
 
 std::vector<std::string> LocalStore::keys() const {
   std::vector<std::string> out;
   out.reserve(entries_.size());
-  for (const auto& entry : entries_) out.push_back(entry.first);
+  for (const Entry& entry : entries_) out.push_back(entry.key);
   return out;
 }
 
-bool LocalStore::flush() { return db_.impl_->file && db_.impl_->file->replace(name_, entries_); }
+bool LocalStore::flush() { return db_.write(*this, "saving"); }
 
 void LocalStore::clear() {
   entries_.clear();
-  if (db_.impl_->file) db_.impl_->file->erase(name_);
+  index_.clear();
+  db_.write(*this, "clearing");
 }
 
-StoreDatabase::StoreDatabase(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()), file_(file) {
-  impl_->file = store::StoreFile::open(file);
-}
-
-StoreDatabase::~StoreDatabase() = default;
-
-LocalStore& StoreDatabase::store(const std::string& name) {
-  auto it = stores_.find(name);
-  if (it == stores_.end()) {
-    // The constructor is private to the database, so make_unique cannot reach it.
-    it = stores_.emplace(name, std::unique_ptr<LocalStore>(new LocalStore(*this, name))).first;
+void LocalStore::put(const std::string& key, std::string text) {
+  const auto [found, added] = index_.try_emplace(key, entries_.size());
+  if (added) {
+    entries_.push_back({key, std::move(text)});
+  } else {
+    entries_[found->second].text = std::move(text);
   }
-  return *it->second;
+}
+
+std::vector<store::Row> LocalStore::rows() const {
+  std::vector<store::Row> out;
+  out.reserve(entries_.size());
+  for (const Entry& entry : entries_) out.push_back({entry.key, entry.text});
+  return out;
 }
 
 }  // namespace rt

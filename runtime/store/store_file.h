@@ -1,13 +1,12 @@
 #pragma once
-// The SQLite file behind the stores: opening it (an unreadable file is moved aside and a fresh
-// one made), and reading, replacing and deleting the record of one store in it.
+// One open connection to the SQLite file behind the stores: reading the record of one store, and
+// replacing the records of several stores in one transaction.
 //
 // One table holds every store: a row per key, with the key's place in write order and its
 // encoded value. Store names and keys only ever reach SQL as bound parameters.
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "runtime/store/local_store.h"
@@ -15,7 +14,23 @@
 
 namespace rt::store {
 
-using Record = std::vector<std::pair<std::string, Value>>;
+// One key of a record as it is written: the key and its encoded value.
+struct Row {
+  std::string_view key;
+  std::string_view text;
+};
+
+// The whole record of one store, as a write replaces it.
+struct StoreRows {
+  std::string_view store;
+  std::vector<Row> rows;
+};
+
+// One key of a record as it is read back: the key and its text, which holds a saved value.
+struct LoadedRow {
+  std::string key;
+  std::string text;
+};
 
 class StoreFile {
  public:
@@ -23,27 +38,24 @@ class StoreFile {
     Statement select, remove, insert, begin, commit, rollback;
   };
 
-  // The open file, or nullptr when no file can be used (the stores then live in memory only).
-  // Every problem on the way is reported once in the debug output.
-  static std::unique_ptr<StoreFile> open(const std::filesystem::path& file);
+  // `writable`: the connection was opened for writing (else it only reads, and never writes).
+  StoreFile(std::filesystem::path file, Connection db, Statements statements, bool writable);
 
-  StoreFile(std::filesystem::path file, Connection db, Statements statements);
+  bool writable() const { return writable_; }
 
   // The store's record in write order. A row whose value cannot be decoded is reported and
   // skipped; when the file cannot be read the store starts empty (also reported).
-  Record load(const std::string& store);
-  // Replaces the store's rows with the record in one transaction. False (and reported) when
-  // the database refused; the previous rows are then untouched.
-  bool replace(const std::string& store, const Record& record);
-  // Deletes the store's rows. False (and reported) when the database refused.
-  bool erase(const std::string& store);
+  std::vector<LoadedRow> load(const std::string& store);
+
+  // Replaces the rows of every store given by its record, in one transaction. On failure the
+  // file is untouched, and the reason is in plain words in `failure`.
+  bool replace(const std::vector<StoreRows>& stores, std::string& failure);
 
  private:
-  void reportFailure(const std::string& store, const char* doing, const char* consequence);
-
   std::filesystem::path file_;
   Connection db_;  // declared before the statements, so that they are finalized first
   Statements statements_;
+  bool writable_;
 };
 
 }  // namespace rt::store

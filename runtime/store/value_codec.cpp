@@ -20,32 +20,35 @@ void addLoss(std::string& loss, const char* what) {
 // The text being written: a buffer grown by doubling, written through a plain pointer.
 class Output {
  public:
+  // Room for `more` bytes at the returned place; `wrote` says how many were used.
   char* room(size_t more) {
-    if (size_ + more > buffer_.size()) grow(more);
-    return data_ + size_;
+    if (static_cast<size_t>(end_ - at_) < more) grow(more);
+    return at_;
   }
-  void wrote(size_t bytes) { size_ += bytes; }
+  void wrote(size_t bytes) { at_ += bytes; }
   void put(char c) {
     *room(1) = c;
-    ++size_;
+    ++at_;
   }
   void put(std::string_view text) {
     std::memcpy(room(text.size()), text.data(), text.size());
-    size_ += text.size();
+    at_ += text.size();
   }
   std::string take() {
-    buffer_.resize(size_);
+    buffer_.resize(static_cast<size_t>(at_ - buffer_.data()));
     return std::move(buffer_);
   }
 
  private:
   void grow(size_t more) {
-    buffer_.resize(std::max(2 * buffer_.size(), size_ + more + 64));
-    data_ = buffer_.data();
+    const size_t used = static_cast<size_t>(at_ - buffer_.data());
+    buffer_.resize(std::max(2 * buffer_.size(), used + more + 64));
+    at_ = buffer_.data() + used;
+    end_ = buffer_.data() + buffer_.size();
   }
   std::string buffer_;
-  char* data_ = nullptr;
-  size_t size_ = 0;
+  char* at_ = buffer_.data();
+  char* end_ = at_;
 };
 
 // Writes a value as compact JSON in one pass, byte for byte as Value::dump() writes it, and notes
@@ -56,16 +59,32 @@ class Encoder {
  public:
   explicit Encoder(std::string& loss) : loss_(loss) {}
 
-  void write(const Value& value, int depth) {
+  // Numbers and texts, most of a record, are written in place, without a further call (the
+  // inlining is asked for: left to itself, the compiler keeps the calls, a fifth slower).
+  [[gnu::always_inline]] void write(const Value& value, int depth) {
+    switch (value.type()) {
+      case Value::value_t::number_integer:
+        writeWhole(*value.get_ptr<const Value::number_integer_t*>());
+        break;
+      case Value::value_t::string:
+        writeText(*value.get_ptr<const Value::string_t*>());
+        break;
+      default:
+        writeOther(value, depth);
+        break;
+    }
+  }
+
+  std::string take() { return out_.take(); }
+
+ private:
+  void writeOther(const Value& value, int depth) {
     switch (value.type()) {
       case Value::value_t::null:
         out_.put("null");
         break;
       case Value::value_t::boolean:
         out_.put(*value.get_ptr<const Value::boolean_t*>() ? "true" : "false");
-        break;
-      case Value::value_t::number_integer:
-        writeWhole(*value.get_ptr<const Value::number_integer_t*>());
         break;
       case Value::value_t::number_unsigned:
         writeWhole(*value.get_ptr<const Value::number_unsigned_t*>());
@@ -75,9 +94,6 @@ class Encoder {
           addLoss(loss_, "a number that is not finite (NaN or infinity) is saved as null");
         }
         out_.put(value.dump());
-        break;
-      case Value::value_t::string:
-        writeText(*value.get_ptr<const Value::string_t*>());
         break;
       case Value::value_t::array:
         if (tooDeep(depth)) break;
@@ -93,9 +109,6 @@ class Encoder {
     }
   }
 
-  std::string take() { return out_.take(); }
-
- private:
   bool tooDeep(int depth) {
     if (depth < kMaxDepth) return false;
     addLoss(loss_, "lists or objects nested deeper than 64 levels are saved as null");
@@ -105,6 +118,10 @@ class Encoder {
 
   template <typename Whole>
   void writeWhole(Whole number) {
+    if (number >= 0 && number < 10) {  // flags and small counts, most of a record
+      out_.put(static_cast<char>('0' + number));
+      return;
+    }
     constexpr size_t kLongest = 20;  // digits of the largest 64-bit number, or a sign and 19
     char* at = out_.room(kLongest);
     out_.wrote(static_cast<size_t>(std::to_chars(at, at + kLongest, number).ptr - at));
@@ -118,7 +135,7 @@ class Encoder {
     return true;
   }
 
-  void writeText(const std::string& text) {
+  [[gnu::always_inline]] void writeText(const std::string& text) {
     if (plain(text)) {
       char* at = out_.room(text.size() + 2);
       *at = '"';
@@ -141,13 +158,7 @@ class Encoder {
     out_.put('[');
     for (size_t i = 0; i < list.size(); ++i) {
       if (i > 0) out_.put(',');
-      // Flags and counts, most of a record, are written here without a call. (The library's
-      // own test for a whole number also takes unsigned ones, which are written apart.)
-      if (list[i].type() == Value::value_t::number_integer) {
-        writeWhole(*list[i].get_ptr<const Value::number_integer_t*>());
-      } else {
-        write(list[i], depth + 1);
-      }
+      write(list[i], depth + 1);
     }
     out_.put(']');
   }

@@ -1,8 +1,13 @@
 #include "tests/store/store_test.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +84,48 @@ size_t linesWith(const std::vector<std::string>& log, const std::vector<std::str
     return std::all_of(fragments.begin(), fragments.end(),
                        [&](const std::string& fragment) { return line.find(fragment) != std::string::npos; });
   });
+}
+
+bool mayWrite(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+namespace {
+constexpr uid_t kNobody = 65534;
+}  // namespace
+
+AsOrdinaryUser::AsOrdinaryUser() {
+  if (geteuid() != 0) return;
+  setfsgid(kNobody);
+  setfsuid(kNobody);
+  switched_ = true;
+}
+
+AsOrdinaryUser::~AsOrdinaryUser() {
+  if (!switched_) return;
+  setfsuid(0);
+  setfsgid(0);
+}
+
+SmallDisk::SmallDisk(const fs::path& dir, size_t bytes) : dir_(dir) {
+  const std::string options = "size=" + std::to_string(bytes);
+  if (mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) error_ = std::strerror(errno);
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted()) umount2(dir_.c_str(), MNT_DETACH);
+}
+
+void fillDisk(const fs::path& filler) {
+  const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << "cannot make " << filler << ": " << std::strerror(errno);
+  const std::string block(4096, 'x');
+  // Whole blocks first, then single bytes for what is left of the last one.
+  for (size_t size : {block.size(), size_t{1}}) {
+    while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  const int error = errno;
+  close(fd);
+  EXPECT_EQ(error, ENOSPC) << "writing " << filler << " stopped for another reason";
 }
 
 }  // namespace store_test

@@ -43,4 +43,39 @@ std::vector<fs::path> setAsideFiles(const fs::path& dir);
 // Lines of the log that contain every one of the fragments.
 size_t linesWith(const std::vector<std::string>& log, const std::vector<std::string>& fragments);
 
+// Whether this process may write the path, as its file-system identity sees it.
+bool mayWrite(const fs::path& path);
+
+// While it lives, this thread opens files as an ordinary user would: a process running as root
+// (which may write anything) takes the file-system identity of the user nobody; any other runs
+// as it is.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser();
+  ~AsOrdinaryUser();
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  bool switched_ = false;
+};
+
+// A small disk of its own mounted on an empty directory while it lives (needs root).
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& dir, size_t bytes);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool mounted() const { return error_.empty(); }
+  const std::string& error() const { return error_; }  // why it could not be mounted
+
+ private:
+  fs::path dir_;
+  std::string error_;
+};
+
+// Writes a file in the directory until the disk is full.
+void fillDisk(const fs::path& filler);
+
 }  // namespace store_test

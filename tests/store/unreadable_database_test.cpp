@@ -1,5 +1,5 @@
 // A database file the stores cannot use never stops the game: an unreadable file is moved aside
-// (kept whole), reported once, and replaced by a fresh one; a place where no file can be kept
+// (kept whole), reported once in one line, and replaced by a fresh one; a place where no file can be kept
 // leaves the stores working in memory; a value that cannot be decoded costs only its key.
 #include <functional>
 
@@ -66,7 +66,8 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideReportedOnceAndReplaced) {
       ASSERT_EQ(aside.size(), 1u);
       EXPECT_TRUE(readBytes(aside[0]) == before) << "the file moved aside differs from the unreadable one";
       EXPECT_EQ(linesWith(log_, {file.string() + " ", aside[0].string()}), 1u);
-      EXPECT_EQ(log_.size(), 1u);
+      ASSERT_EQ(log_.size(), 1u);
+      EXPECT_EQ(log_[0].find('\n'), std::string::npos) << "the report is not one line: " << log_[0];
 
       rt::LocalStore& store = db.store("path1");
       EXPECT_EQ(store.size(), 0u);
