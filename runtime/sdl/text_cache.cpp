@@ -7,11 +7,14 @@ namespace rt::sdl {
 namespace {
 // Beyond this many textures, those not drawn in the latest drawing are dropped.
 constexpr size_t kKeepTexts = 256;
+constexpr int kOpeningSize = 12;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(fontPath.empty() ? kDefaultFont : std::move(fontPath)) {
-  if (!font(12)) {
+  font_ = TTF_OpenFont(fontPath_.c_str(), kOpeningSize);
+  fontSize_ = kOpeningSize;
+  if (!font_) {
     error_ = "cannot open the font " + fontPath_ + " (" + TTF_GetError() +
              "); texts are not drawn. The default font comes with the package fonts-dejavu-core.";
   }
@@ -21,16 +24,16 @@ TextCache::~TextCache() {
   for (auto& [key, entry] : entries_) {
     if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
   }
-  for (auto& [size, f] : fonts_) {
-    if (f) TTF_CloseFont(f);
-  }
+  if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  // A font that failed once is not tried again at that size.
-  return fonts_[pixelSize] = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (!font_) return nullptr;
+  if (pixelSize != fontSize_) {
+    if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  return font_;
 }
 
 TextImage TextCache::get(std::string_view text, int pixelSize, SDL_Color colour, int wrapWidth) {

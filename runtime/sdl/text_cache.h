@@ -1,6 +1,8 @@
 #pragma once
 // Rendered texts as textures, kept while they are drawn so that a frame that shows the same
-// captions and text fields as the last one renders no text at all.
+// captions and text fields as the last one renders no text at all. The font is opened once and
+// set to each text's pixel size as it is rendered: one face serves every size, instead of a face
+// (and its glyph caches) for each size the art uses.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -41,12 +43,14 @@ class TextCache {
     TextImage image;
     uint64_t lastUsed = 0;
   };
+  // The font at that pixel size; null when it is not open.
   TTF_Font* font(int pixelSize);
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
   std::string error_;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;  // the size the font is set to
   std::map<std::string, Entry, std::less<>> entries_;
   uint64_t drawing_ = 1;
 };
