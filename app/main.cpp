@@ -6,15 +6,15 @@
 #include <cstring>
 #include <iostream>
 #include <map>
-#include <optional>
 
+#include "app/front_end_module.h"
 #include "app/headless_host.h"
 #include "app/session.h"
 #include "build_settings.h"
 #include "runtime/core/debug.h"
 #include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
-#include "runtime/sdl/desktop.h"
+#include "runtime/sdl/front_end.h"
 #include "runtime/store/local_store.h"
 
 namespace {
@@ -26,11 +26,16 @@ constexpr int kMaxWindowSide = 16384;
 
 struct CommandLine {
   bool headless = false;
-  std::string script, screenshot, dataDir, artDir = ESCAPE_ART_DIR;
+  std::string script, screenshot, windowScript, dataDir, artDir = ESCAPE_ART_DIR;
   std::pair<int, int> windowSize{0, 0};  // 0x0: the art's stage size
   NetworkMode network = NetworkMode::System;
+  rt::sdl::Renderer renderer = rt::sdl::Renderer::Software;
   std::vector<std::string> ads;
-  bool noGame = false, strict = false, trace = false, captions = false;
+  bool noGame = false, strict = false, trace = false, captions = false, exitAfterFirstFrame = false;
+
+  rt::sdl::WindowOptions window() const {
+    return {windowSize.first, windowSize.second, {}, captions, renderer, exitAfterFirstFrame};
+  }
 };
 
 // A script is a few hundred lines; this is far more than any needs.
@@ -75,27 +80,62 @@ class TemporaryDataDirectory {
   std::filesystem::path path_;
 };
 
+// An option whose value is one of the names of `choices`, given by its name only.
+template <typename T>
+void addChoice(CLI::App& cli, const std::string& name, T& value, const std::map<std::string, T>& choices,
+               const std::string& help, const std::string& typeName, const std::string& defaultName) {
+  cli.add_option(name, value, help)
+      ->transform(CLI::Transformer(choices).description(""))
+      ->transform(CLI::IsMember(choices).description(""))  // runs first: only the names, no numbers
+      ->type_name(typeName)
+      ->default_str(defaultName);
+}
+
+// Plays the script of `file` on the host; its exit status.
+int playScript(escape::app::HeadlessHost& host, const std::string& file, bool strict) {
+  const rt::FileRead read = rt::readRegularFile(file, kScriptLimit);
+  if (!read.text) {
+    std::cerr << rt::printable(file) << ": cannot read the script: " << read.error << '\n';
+    return 2;
+  }
+  rt::script::Player player(host, std::cout, rt::script::Options{strict});
+  return player.run(rt::script::parse(*read.text, file), file);
+}
+
 int runHeadless(std::unique_ptr<escape::app::Session> start, const escape::app::Options& options, const CommandLine& cl) {
   escape::app::HeadlessHost host(std::move(start), options);
-  int status = 0;
-  if (!cl.script.empty()) {
-    const rt::FileRead read = rt::readRegularFile(cl.script, kScriptLimit);
-    if (!read.text) {
-      std::cerr << rt::printable(cl.script) << ": cannot read the script: " << read.error << '\n';
-      return 2;
-    }
-    rt::script::Player player(host, std::cout, rt::script::Options{cl.strict});
-    status = player.run(rt::script::parse(*read.text, cl.script), cl.script);
+  const int status = cl.script.empty() ? 0 : playScript(host, cl.script, cl.strict);
+  if (status == 2 || cl.screenshot.empty()) return status;
+  std::string error;
+  escape::app::Session& session = host.session();
+  rt::sdl::FrontEnd* frontEnd = escape::app::desktopFrontEnd(error);
+  if (!frontEnd ||
+      !frontEnd->writeScreenshot(session.runtime(), {&session.ads(), &session.video()}, cl.screenshot, error, cl.captions)) {
+    std::cerr << "screenshot: " << error << '\n';
+    return status ? status : 1;
   }
-  if (!cl.screenshot.empty()) {
-    std::string error;
-    escape::app::Session& session = host.session();
-    if (!rt::sdl::writeScreenshot(session.runtime(), {&session.ads(), &session.video()}, cl.screenshot, error,
-                                  cl.captions)) {
-      std::cerr << "screenshot: " << error << '\n';
-      return status ? status : 1;
-    }
+  return status;
+}
+
+// The desktop game with a script played in its window as fast as the script runs, every frame
+// pass drawn and presented (a measuring aid: what the window holds over a whole level). The
+// player drives the game as it does headless; the window's own input is not read.
+int runScriptInWindow(rt::sdl::Video& video, std::unique_ptr<escape::app::Session> start,
+                      const escape::app::Options& options, const CommandLine& cl) {
+  escape::app::HeadlessHost host(std::move(start), options);
+  escape::app::Session& session = host.session();
+  std::string error;
+  std::unique_ptr<rt::sdl::StageWindow> window =
+      video.showStage(session.runtime(), {&session.ads(), &session.video()}, cl.window(), error);
+  if (!window) {
+    std::cerr << "escape: " << error << '\n';
+    return 1;
   }
+  window->present();
+  // A restart makes a new runtime, which is played on without a window.
+  session.runtime().afterFrame = [&window] { window->present(); };
+  const int status = playScript(host, cl.windowScript, cl.strict);
+  host.session().runtime().afterFrame = nullptr;
   return status;
 }
 
@@ -129,29 +169,51 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->type_name("WIDTHxHEIGHT")
       ->check(CLI::Validator(windowSideRefusal, ""));
-  cli.add_option("--network", cl.network, "The network: system (what the machine has), on or off")
-      ->transform(CLI::Transformer(networkModes).description(""))
-      ->transform(CLI::IsMember(networkModes).description(""))  // runs first: only the names, no numbers
-      ->type_name("system|on|off")
-      ->default_str("system");
+  addChoice(cli, "--network", cl.network, networkModes, "The network: system (what the machine has), on or off",
+            "system|on|off", "system");
   cli.add_option("--ads", cl.ads,
                  "Advertising stand-ins, as the script's ads command takes them (e.g. --ads interstitial nofill video fill)")
       ->expected(0, -1);
   cli.add_flag("--strict", cl.strict, "Fail the run on any fault the game reports: missing art, a table read out of range, a saved game it cannot read back, a store it cannot write");
   cli.add_flag("--trace", cl.trace, "Print hooks run, taps delivered and timers fired");
   cli.add_flag("--captions", cl.captions, "Draw each clip's instance name and frame over it (F2 in the window)");
+  const std::map<std::string, rt::sdl::Renderer> renderers{{"software", rt::sdl::Renderer::Software},
+                                                            {"gpu", rt::sdl::Renderer::Gpu}};
+  addChoice(cli, "--renderer", cl.renderer, renderers,
+            "How the window is drawn: software (SDL's own renderer, into the window's pixels) or gpu (the graphics "
+            "driver's accelerated renderer)",
+            "software|gpu", "software");
+  // Measuring aids: start-up and memory of the desktop game, measured from outside.
+  CLI::Option* firstFrame = cli.add_flag("--exit-after-first-frame", cl.exitAfterFirstFrame,
+                                         "End the desktop game right after its first frame is presented (a measuring aid)");
+  cli.add_option("--window-script", cl.windowScript,
+                 "Play a headless player's script in the desktop game's window, as fast as it runs, drawing every "
+                 "frame (a measuring aid; a data directory of its own unless one is named)")
+      ->type_name("FILE")
+      ->excludes(headless)
+      ->excludes(firstFrame);
+  firstFrame->excludes(headless);
   CLI11_PARSE(cli, argc, argv);
 
-  std::optional<rt::sdl::Display> display;
+  // The desktop game's front end, loaded for a window only; a headless run loads it for a
+  // screenshot, when it has played its script.
+  rt::sdl::FrontEnd* frontEnd = nullptr;
+  std::unique_ptr<rt::sdl::Video> video;
   if (!cl.headless) {
-    display.emplace();
-    if (!display->unavailable().empty()) {
-      std::cerr << "No display is available (" << display->unavailable()
+    std::string error;
+    frontEnd = escape::app::desktopFrontEnd(error);
+    if (!frontEnd) {
+      std::cerr << "escape: " << error << '\n';
+      return 1;
+    }
+    video = frontEnd->startVideo();
+    if (!video->unavailable().empty()) {
+      std::cerr << "No display is available (" << video->unavailable()
                 << "); run `escape --headless --script FILE` instead.\n";
       return 1;
     }
     const auto [width, height] = cl.windowSize;
-    if (const auto desktop = display->desktopSize(); desktop && (width > desktop->first || height > desktop->second)) {
+    if (const auto desktop = video->desktopSize(); desktop && (width > desktop->first || height > desktop->second)) {
       std::cerr << "--window-size: " << width << "x" << height << " is larger than the display (" << desktop->first
                 << "x" << desktop->second << ")\n";
       return 2;
@@ -164,7 +226,7 @@ int main(int argc, char** argv) {
   TemporaryDataDirectory scratch;
   if (!cl.dataDir.empty()) {
     options.dataDir = cl.dataDir;
-  } else if (cl.headless) {
+  } else if (cl.headless || !cl.windowScript.empty()) {
     std::string error;
     if (!scratch.make(error)) {
       std::cerr << error << '\n';
@@ -175,6 +237,7 @@ int main(int argc, char** argv) {
     options.dataDir = rt::StoreDatabase::defaultDirectory();
   }
   options.headless = cl.headless;
+  options.frontEnd = frontEnd;
   options.withGame = !cl.noGame;
   options.network = cl.network;
   options.adSettings = cl.ads;
@@ -185,6 +248,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (cl.headless) return runHeadless(std::move(session), options, cl);
-  return display->runWindow(session->runtime(), session->lifecycle(), {&session->ads(), &session->video()},
-                            rt::sdl::WindowOptions{cl.windowSize.first, cl.windowSize.second, {}, cl.captions});
+  if (!cl.windowScript.empty()) return runScriptInWindow(*video, std::move(session), options, cl);
+  return video->runWindow(session->runtime(), session->lifecycle(), {&session->ads(), &session->video()}, cl.window());
 }

@@ -4,13 +4,15 @@
 
 #include "runtime/services/forced_network.h"
 #include "runtime/services/linux_network.h"
-#include "runtime/services/sdl_browser.h"
-#include "runtime/services/sdl_sound.h"
 #include "shell/main_class.h"
 
 namespace escape::app {
 
 std::unique_ptr<Session> Session::create(const Options& options, std::string& error) {
+  if (!options.headless && options.frontEnd == nullptr) {
+    error = "the desktop game needs its front end for the sound and the browser";
+    return nullptr;
+  }
   rt::ArtLoad load = rt::loadArt(options.artDir / "game.json");
   if (!load.art) {
     error = load.error;
@@ -35,8 +37,8 @@ std::unique_ptr<Session> Session::create(const Options& options, std::string& er
     s->recordingBrowser_ = browser.get();
     s->browser_ = std::move(browser);
   } else {
-    s->sound_ = std::make_unique<rt::SdlSound>(s->art_);
-    s->browser_ = std::make_unique<rt::SdlBrowser>();
+    s->sound_ = options.frontEnd->sound(s->art_);
+    s->browser_ = options.frontEnd->browser();
   }
   switch (options.network) {
     case NetworkMode::On:

@@ -11,6 +11,7 @@
 
 #include "runtime/core/runtime.h"
 #include "runtime/platform.h"
+#include "runtime/sdl/front_end.h"
 #include "runtime/services/fake_network.h"
 #include "runtime/services/fake_sound.h"
 #include "runtime/services/recording_browser.h"
@@ -31,6 +32,8 @@ struct Options {
   std::filesystem::path artDir;   // holds game.json
   std::filesystem::path dataDir;  // where the stores live
   bool headless = false;          // doubles and a virtual clock
+  // Otherwise the real sound and browser come from the desktop front end.
+  rt::sdl::FrontEnd* frontEnd = nullptr;
   bool withGame = true;           // false: the art alone, with no game code
   NetworkMode network = NetworkMode::System;
   std::vector<std::string> adSettings;  // words as the `ads` command takes them, applied at start

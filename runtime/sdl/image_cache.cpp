@@ -1,7 +1,5 @@
 #include "runtime/sdl/image_cache.h"
 
-#include <SDL_image.h>
-
 #include <mutex>
 #include <set>
 
@@ -9,6 +7,7 @@
 #include "runtime/core/debug.h"
 #include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
+#include "runtime/sdl/image_library.h"
 
 namespace rt::sdl {
 
@@ -46,9 +45,14 @@ SDL_Texture* ImageCache::load(const std::string& file) {
     reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be read: " + read.error);
     return nullptr;
   }
-  SDL_RWops* data = SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size()));
-  SDL_Texture* texture = IMG_LoadTexture_RW(renderer_, data, 1);
-  if (!texture) reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be loaded (" + IMG_GetError() + ")");
+  std::string error;
+  const ImageLibrary* images = ImageLibrary::get(error);
+  SDL_Texture* texture = nullptr;
+  if (images) {
+    texture = images->loadTexture(renderer_, SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1);
+    if (!texture) error = SDL_GetError();
+  }
+  if (!texture) reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be loaded (" + error + ")");
   return texture;
 }
 

@@ -1,7 +1,6 @@
-#include <SDL_image.h>
-
 #include "runtime/core/runtime.h"
 #include "runtime/sdl/desktop.h"
+#include "runtime/sdl/image_library.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/sdl/sdl_handles.h"
 
@@ -33,8 +32,11 @@ bool writeScreenshot(const Runtime& runtime, AdOverlays overlays, const std::fil
     painter.paint(runtime.stage, AdLayer(overlays).picture(), Viewport{stage, stage, false});
     SDL_RenderPresent(renderer.get());
   }
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-    error = "screenshot " + file.string() + ": cannot write the PNG file (" + IMG_GetError() + ")";
+  std::string why;
+  const ImageLibrary* images = ImageLibrary::get(why);
+  if (images && images->savePng(surface.get(), file.string().c_str()) != 0) why = SDL_GetError();
+  if (!why.empty()) {
+    error = "screenshot " + file.string() + ": cannot write the PNG file (" + why + ")";
     return false;
   }
   return true;

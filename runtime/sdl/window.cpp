@@ -28,37 +28,35 @@ Size outputSize(SDL_Renderer* renderer) {
   return s;
 }
 
-// The window, its renderer, painter and cursors, and the loop that drives them.
-class DesktopWindow {
+// A window with its renderer and the painter that draws the stage into it.
+class StageView {
  public:
-  DesktopWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overlays)
-      : runtime_(runtime), lifecycle_(lifecycle), ads_(overlays) {}
+  StageView(const Runtime& runtime, AdOverlays overlays) : runtime_(runtime), ads_(overlays) {}
 
   bool open(const WindowOptions& options, std::string& error);
-  void run();
+  // Paints the stage as it stands and presents it.
+  void draw();
+
+  SDL_Window* window() const { return window_.get(); }
+  Painter& painter() { return *painter_; }
+  const AdLayer& ads() const { return ads_; }
 
  private:
-  void draw();
-  void updateCursor();
-  void updateScreenSaver();
-  Micros realNow() const {
-    return base_ + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
-  }
-
-  Runtime& runtime_;
-  Lifecycle& lifecycle_;
+  const Runtime& runtime_;
   AdLayer ads_;
   WindowHandle window_;
   RendererHandle renderer_;
   std::unique_ptr<Painter> painter_;
-  std::unique_ptr<EventHandler> events_;
-  CursorHandle arrow_, hand_;
-  bool handShown_ = false, keptAwake_ = false;
-  std::chrono::steady_clock::time_point start_;
-  Micros base_ = 0;
 };
 
-bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
+// SDL's software renderer, drawing into the window's own pixels: without the hint SDL would
+// make an accelerated renderer behind the window only to copy those pixels to the screen.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool StageView::open(const WindowOptions& options, std::string& error) {
   const ArtLibrary& art = runtime_.art();
   const int w = options.width > 0 ? options.width : art.stageWidth;
   const int h = options.height > 0 ? options.height : art.stageHeight;
@@ -68,8 +66,8 @@ bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
     error = "cannot open a window of " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (options.renderer == Renderer::Gpu) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_) renderer_.reset(softwareRenderer(window_.get()));
   if (!renderer_) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
@@ -77,14 +75,53 @@ bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
   painter_ = std::make_unique<Painter>(renderer_.get(), art, options.fontPath);
   painter_->setCaptions(options.captions);
   if (!painter_->fontError().empty()) std::cerr << painter_->fontError() << "\n";
-  events_ = std::make_unique<EventHandler>(runtime_, lifecycle_, ads_, windowSize(window_.get()));
+  return true;
+}
+
+void StageView::draw() {
+  const Stage& stage = runtime_.stage;
+  painter_->paint(stage, ads_.picture(),
+                  Viewport{outputSize(renderer_.get()), {stage.width(), stage.height()}, stage.stretchToScreen()});
+  SDL_RenderPresent(renderer_.get());
+}
+
+// The window of the desktop game: its view, its input and cursors, and the loop that drives them.
+class DesktopWindow {
+ public:
+  DesktopWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overlays)
+      : runtime_(runtime), lifecycle_(lifecycle), view_(runtime, overlays) {}
+
+  bool open(const WindowOptions& options, std::string& error);
+  // Runs until the lifecycle finishes, or until the first frame is presented when asked.
+  void run(bool exitAfterFirstFrame);
+
+ private:
+  void updateCursor();
+  void updateScreenSaver();
+  Micros realNow() const {
+    return base_ + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+  Runtime& runtime_;
+  Lifecycle& lifecycle_;
+  StageView view_;
+  std::unique_ptr<EventHandler> events_;
+  CursorHandle arrow_, hand_;
+  bool handShown_ = false, keptAwake_ = false;
+  std::chrono::steady_clock::time_point start_;
+  Micros base_ = 0;
+};
+
+bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
+  if (!view_.open(options, error)) return false;
+  events_ = std::make_unique<EventHandler>(runtime_, lifecycle_, view_.ads(), windowSize(view_.window()));
   arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   SDL_EnableScreenSaver();
   return true;
 }
 
-void DesktopWindow::run() {
+void DesktopWindow::run(bool exitAfterFirstFrame) {
   EventLoop& loop = runtime_.loop;
   start_ = std::chrono::steady_clock::now();
   base_ = loop.now();
@@ -98,7 +135,7 @@ void DesktopWindow::run() {
       if (e.type == SDL_WINDOWEVENT) redraw = true;
       // F2 is the developer's: the clips' captions on and off.
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) {
-        painter_->setCaptions(!painter_->captions());
+        view_.painter().setCaptions(!view_.painter().captions());
         redraw = true;
       }
     }
@@ -107,7 +144,8 @@ void DesktopWindow::run() {
     loop.runUntil(now);
     if (lifecycle_.finished()) break;
     if (redraw || loop.framesRun() != drawnFrames) {
-      draw();
+      view_.draw();
+      if (exitAfterFirstFrame) return;
       drawnFrames = loop.framesRun();
       redraw = false;
     }
@@ -117,13 +155,6 @@ void DesktopWindow::run() {
     const Micros wait = loop.nextDue() - realNow();
     if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>((wait + 999) / 1000));
   }
-}
-
-void DesktopWindow::draw() {
-  const Stage& stage = runtime_.stage;
-  painter_->paint(stage, ads_.picture(),
-                  Viewport{outputSize(renderer_.get()), {stage.width(), stage.height()}, stage.stretchToScreen()});
-  SDL_RenderPresent(renderer_.get());
 }
 
 void DesktopWindow::updateCursor() {
@@ -188,8 +219,37 @@ int Display::runWindow(Runtime& runtime, Lifecycle& lifecycle, AdOverlays overla
     std::cerr << "escape: " << error << "\n";
     return 1;
   }
-  window.run();
+  window.run(options.exitAfterFirstFrame);
   return 0;
+}
+
+namespace {
+// A window shown for a run that something else drives: each present draws the stage, and the
+// window's own events (a person's clicks among them) are dropped.
+class DrivenWindow : public StageWindow {
+ public:
+  DrivenWindow(const Runtime& runtime, AdOverlays overlays) : view_(runtime, overlays) {}
+  bool open(const WindowOptions& options, std::string& error) { return view_.open(options, error); }
+  void present() override {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    view_.draw();
+  }
+
+ private:
+  StageView view_;
+};
+}  // namespace
+
+std::unique_ptr<StageWindow> Display::showStage(const Runtime& runtime, AdOverlays overlays,
+                                                const WindowOptions& options, std::string& error) {
+  if (!video_) {
+    error = unavailable_;
+    return nullptr;
+  }
+  auto window = std::make_unique<DrivenWindow>(runtime, overlays);
+  if (!window->open(options, error)) return nullptr;
+  return window;
 }
 
 }  // namespace rt::sdl

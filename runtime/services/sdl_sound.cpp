@@ -1,21 +1,16 @@
 #include "runtime/services/sdl_sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <algorithm>
+#include <cstring>
 
 #include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
-#include "runtime/services/sound_repeat.h"
 
 namespace rt {
 namespace {
 constexpr int kFrequency = 44100;
-constexpr int kChunkBytes = 1024;
-constexpr int kChannels = 16;
-constexpr int kMaxChannels = 256;
+constexpr Uint16 kBufferFrames = 1024;
 
 // ALSA's own error handler, as its library declares it.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
@@ -32,23 +27,29 @@ void silenceAlsa() {
   using SetHandler = int (*)(AlsaErrorHandler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaError);
 }
-}  // namespace
 
-void SdlSound::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+// Holds the audio device's lock, which the mixing on the audio thread holds while it runs.
+class AudioLock {
+ public:
+  explicit AudioLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~AudioLock() { SDL_UnlockAudioDevice(device_); }
+  AudioLock(const AudioLock&) = delete;
+  AudioLock& operator=(const AudioLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+}  // namespace
 
 SdlSound::SdlSound(const ArtLibrary& art) : dir_(art.dir), files_(art.sounds) {}
 
 SdlSound::~SdlSound() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    chunks_.clear();
-    Mix_CloseAudio();
-  }
+  if (device_ != 0) SDL_CloseAudioDevice(device_);  // the mixing has stopped when it returns
   if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::ensureOpen() {
-  if (tried_) return open_;
+  if (tried_) return device_ != 0;
   tried_ = true;
   silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -58,64 +59,113 @@ bool SdlSound::ensureOpen() {
   // A failed open keeps the audio started until the end: stopping it waits for SDL's device
   // watch, up to a tenth of a second, which the game would feel.
   started_ = true;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-    Debug::log(std::string("sound: the audio device cannot be opened (") + Mix_GetError() + "); the game runs silent");
+  SDL_AudioSpec wanted{};
+  wanted.freq = kFrequency;
+  wanted.format = VoiceMixer::kFormat;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &SdlSound::fill;
+  wanted.userdata = this;
+  // Without allowed changes SDL converts from this format to whatever the device takes.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format_, 0);
+  if (device_ == 0) {
+    Debug::log(std::string("sound: the audio device cannot be opened (") + SDL_GetError() + "); the game runs silent");
     return false;
   }
-  open_ = true;
-  channelSound_.resize(static_cast<size_t>(Mix_AllocateChannels(kChannels)));
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-Mix_Chunk* SdlSound::chunk(const std::string& name) {
-  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  Chunk loaded;
-  if (auto file = files_.find(name); file == files_.end()) {
-    report_(name, "sound: the art has no library sound named \"" + name + "\"");
+std::unique_ptr<SdlSound::Samples> SdlSound::load(const std::filesystem::path& path, std::string& error) const {
+  const FileRead read = readRegularFile(path, kArtMediaLimit, dir_);
+  if (!read.text) {
+    error = read.error;
+    return nullptr;
+  }
+  SDL_AudioSpec spec{};
+  Uint8* wav = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1, &spec, &wav,
+                      &length)) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_AudioCVT cvt{};
+  const int conversion = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_.format,
+                                           format_.channels, format_.freq);
+  auto samples = std::make_unique<Samples>();
+  if (conversion < 0) {
+    error = std::string("its format cannot be played (") + SDL_GetError() + ")";
+    samples.reset();
+  } else if (conversion == 0) {
+    samples->assign(wav, wav + length);
   } else {
-    const std::filesystem::path path = dir_ / file->second;
-    const FileRead read = readRegularFile(path, kArtMediaLimit, dir_);
-    if (read.text) loaded.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1));
-    if (!loaded) {
-      report_(name, "sound: library sound \"" + printable(name) + "\": cannot load " + printable(path.string()) + ": " +
-                        (read.text ? Mix_GetError() : read.error));
+    samples->resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(samples->data(), wav, length);
+    cvt.buf = samples->data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      error = std::string("it cannot be converted for the audio device (") + SDL_GetError() + ")";
+      samples.reset();
+    } else {
+      samples->resize(static_cast<size_t>(cvt.len_cvt));
     }
   }
-  return chunks_.emplace(name, std::move(loaded)).first->second.get();
+  SDL_FreeWAV(wav);
+  if (samples) {
+    // Whole frames only, so that the mixing never splits one.
+    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(format_.format) / 8) * format_.channels;
+    samples->resize(samples->size() - samples->size() % frame);
+  }
+  return samples;
 }
 
-int SdlSound::startOnFreeChannel(Mix_Chunk* chunk, int loops) {
-  int channel = Mix_PlayChannel(-1, chunk, loops);
-  const int channels = static_cast<int>(channelSound_.size());
-  if (channel < 0 && channels < kMaxChannels) {  // every channel busy: add some and try again
-    channelSound_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(kMaxChannels, channels * 2))));
-    channel = Mix_PlayChannel(-1, chunk, loops);
+const SdlSound::Samples* SdlSound::samples(const std::string& name) {
+  if (auto it = samples_.find(name); it != samples_.end()) return it->second.get();
+  std::unique_ptr<Samples> loaded;
+  if (auto file = files_.find(name); file == files_.end()) {
+    report_(name, "sound: the art has no library sound named \"" + printable(name) + "\"");
+  } else {
+    const std::filesystem::path path = dir_ / file->second;
+    std::string error;
+    loaded = load(path, error);
+    if (!loaded) {
+      report_(name, "sound: library sound \"" + printable(name) + "\": cannot load " + printable(path.string()) + ": " +
+                        printable(error));
+    }
   }
-  return channel;
+  return samples_.emplace(name, std::move(loaded)).first->second.get();
+}
+
+void SdlSound::fill(void* self, Uint8* out, int bytes) {
+  static_cast<SdlSound*>(self)->mixer_.mix(out, static_cast<size_t>(bytes));
 }
 
 void SdlSound::play(const std::string& name, int times) {
   if (times < 1 || !ensureOpen()) return;
-  Mix_Chunk* sound = chunk(name);
-  if (sound == nullptr) return;
-  const int channel = startOnFreeChannel(sound, playsForever(times) ? -1 : times - 1);
-  if (channel < 0) {
-    report_(name, "sound: library sound \"" + name + "\" cannot be played: " + Mix_GetError());
-    return;
+  const Samples* s = samples(name);
+  if (s == nullptr) return;
+  bool started = false;
+  {
+    const AudioLock lock(device_);
+    started = mixer_.start(*s, name, times);
   }
-  channelSound_[static_cast<size_t>(channel)] = name;
+  if (!started) {
+    report_(name, "sound: library sound \"" + printable(name) + "\" cannot be played: " +
+                      std::to_string(VoiceMixer::kMaxVoices) + " sounds are playing already");
+  }
 }
 
 void SdlSound::stopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  if (device_ == 0) return;
+  const AudioLock lock(device_);
+  mixer_.clear();
 }
 
 bool SdlSound::playing(const std::string& name) const {
-  if (!open_) return false;
-  for (size_t channel = 0; channel < channelSound_.size(); ++channel) {
-    if (channelSound_[channel] == name && Mix_Playing(static_cast<int>(channel)) != 0) return true;
-  }
-  return false;
+  if (device_ == 0) return false;
+  const AudioLock lock(device_);
+  return mixer_.playing(name);
 }
 
 }  // namespace rt

@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -52,11 +54,14 @@ class EscapeProgram : public ::testing::Test {
 
   // Runs escape with arguments (shell words) in the test's home, with no data directory named by
   // the environment unless `environment` (NAME=VALUE words) names one, stopped after `seconds`
-  // when given; returns its exit status and what it printed.
-  std::pair<int, std::string> run(const std::string& args, const std::string& environment = "", int seconds = 0) const {
+  // when given, started by `launcher` (shell words) when given; returns its exit status and what
+  // it printed.
+  std::pair<int, std::string> run(const std::string& args, const std::string& environment = "", int seconds = 0,
+                                  const std::string& launcher = "") const {
     const std::string limit = seconds > 0 ? "timeout " + std::to_string(seconds) + " " : "";
     const std::string command = "env -u ESCAPE_DATA_DIR -u XDG_DATA_HOME HOME='" + home().string() + "' TMPDIR='" +
-                                tmp().string() + "' " + environment + " " + limit + ESCAPE_BINARY + " " + args + " 2>&1";
+                                tmp().string() + "' " + environment + " " + limit + launcher + " " + ESCAPE_BINARY +
+                                " " + args + " 2>&1";
     FILE* p = popen(command.c_str(), "r");
     std::string out;
     char buf[512];
@@ -137,6 +142,10 @@ TEST_F(EscapeProgram, HelpVersionAndMistakesAreAnsweredInWords) {
       {"--headless --network 1", "--network: 1 not in {off,on,system}"},
       {"--headless --network online", "--network: online not in {off,on,system}"},
       {"--headless --data-dir ''", "--data-dir: an empty name is no directory"},
+      {"--headless --renderer vulkan", "--renderer: vulkan not in {gpu,software}"},
+      {"--headless --exit-after-first-frame", "--headless excludes --exit-after-first-frame"},
+      {"--headless --window-script " + bad.string(), "--headless excludes --window-script"},
+      {"--exit-after-first-frame --window-script " + bad.string(), "--exit-after-first-frame excludes --window-script"},
   };
   for (const Mistake& m : mistakes) {
     auto [status, out] = run(m.args);
@@ -202,6 +211,87 @@ TEST_F(EscapeProgram, AScriptThatIsNoRegularFileIsRefusedInOneLine) {
     EXPECT_EQ(status, 2) << script << ": " << out;
     EXPECT_EQ(out, expect);
   }
+}
+
+// The shared libraries a run of escape loaded, by file name, as the dynamic loader reports them
+// (LD_DEBUG=files) in what the run printed.
+std::set<std::string> librariesLoaded(const std::string& printed) {
+  std::set<std::string> files;
+  for (size_t at = printed.find("file="); at != std::string::npos; at = printed.find("file=", at + 1)) {
+    const size_t end = printed.find_first_of(" \t\n", at);
+    files.insert(fs::path(printed.substr(at + 5, end - at - 5)).filename().string());
+  }
+  return files;
+}
+
+bool anyContains(const std::set<std::string>& files, const std::string& part) {
+  return std::any_of(files.begin(), files.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+}
+
+TEST_F(EscapeProgram, AHeadlessRunLoadsNoneOfTheDesktopsLibrariesAndAScreenshotOnlyWhatItDraws) {
+  const auto script = file("to-title.esc", "until / label a2\nuntil ad interstitial hidden within 5000\n");
+  auto [status, out] = run("--headless --script " + script.string(), "LD_DEBUG=files");
+  ASSERT_EQ(status, 0) << out;
+  const std::set<std::string> headless = librariesLoaded(out);
+  ASSERT_TRUE(anyContains(headless, "libstdc++")) << "no list of libraries in:\n" << out;
+  EXPECT_FALSE(anyContains(headless, "SDL")) << out;
+  EXPECT_FALSE(anyContains(headless, "escape_desktop")) << out;
+
+  auto [shotStatus, shotOut] = run("--screenshot " + (dir / "title.png").string() + " --script " + script.string(),
+                                   "LD_DEBUG=files");
+  ASSERT_EQ(shotStatus, 0) << shotOut;
+  const std::set<std::string> screenshot = librariesLoaded(shotOut);
+  for (const char* needed : {"escape_desktop.so", "libSDL2-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_image-2.0.so.0"}) {
+    EXPECT_TRUE(screenshot.count(needed)) << needed << " not loaded for a screenshot";
+  }
+  EXPECT_FALSE(anyContains(screenshot, "SDL2_mixer")) << "the game plays its sounds without a mixer library";
+}
+
+// A run of the desktop game under a virtual X server of its own; skipped where there is none.
+class DesktopProgram : public EscapeProgram {
+ protected:
+  void SetUp() override {
+    EscapeProgram::SetUp();
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  std::pair<int, std::string> runOnX(const std::string& args, const std::string& environment = "") const {
+    // SDL as a person's desktop has it: no driver or renderer forced by the tests' environment
+    // (an empty value would count as a setting), and a sound device that plays into nothing.
+    // Under the sanitizers, what the system's libraries keep is not reported as the game's.
+    return run(args + " --network on", "", 120,
+               "xvfb-run -a -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "
+               "-u SDL_FRAMEBUFFER_ACCELERATION SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" ESCAPE_X11_LEAKS
+               ":print_suppressions=0 " + environment);
+  }
+};
+
+TEST_F(DesktopProgram, EndsAfterItsFirstFrameWhenAskedDrawnInSoftwareUnlessTheGpuIsAskedFor) {
+  const std::string saves = " --data-dir '" + (dir / "saves").string() + "'";
+  auto [status, out] = runOnX("--exit-after-first-frame" + saves, "LD_DEBUG=files");
+  ASSERT_EQ(status, 0) << out;
+  const std::set<std::string> software = librariesLoaded(out);
+  ASSERT_TRUE(software.count("libSDL2-2.0.so.0")) << out;
+  EXPECT_FALSE(anyContains(software, "libGL")) << "an OpenGL library was loaded for the software renderer";
+  EXPECT_FALSE(anyContains(software, "libEGL")) << "an OpenGL library was loaded for the software renderer";
+  EXPECT_FALSE(anyContains(software, "SDL2_image")) << "the image library was loaded for art without pictures";
+  EXPECT_FALSE(anyContains(software, "SDL2_mixer"));
+
+  // The graphics driver keeps memory to the end and is unloaded before a leak check could name
+  // it, so under the sanitizers that check is left out for this run.
+  auto [gpuStatus, gpuOut] = runOnX("--exit-after-first-frame --renderer gpu" + saves, "LD_DEBUG=files ASAN_OPTIONS=detect_leaks=0");
+  ASSERT_EQ(gpuStatus, 0) << gpuOut;
+  EXPECT_TRUE(anyContains(librariesLoaded(gpuOut), "libGL")) << "the accelerated renderer drew without OpenGL";
+}
+
+TEST_F(DesktopProgram, AScriptPlayedInTheWindowDrivesTheGameAsItDoesHeadless) {
+  const auto script = file("to-level-select.esc", "until / label a2 within 5000\nuntil ad interstitial hidden within 5000\n"
+                                                  "tap play_btn\ntap next_btns\nexpect / label \"a4\"\n");
+  auto [status, out] = runOnX("--window-script " + script.string());
+  EXPECT_EQ(status, 0) << out;
+  const auto wrong = file("wrong.esc", "until / label a2 within 5000\nexpect / label \"a5\"\n");
+  auto [wrongStatus, wrongOut] = runOnX("--window-script " + wrong.string());
+  EXPECT_EQ(wrongStatus, 1) << wrongOut;
+  EXPECT_NE(wrongOut.find("wrong.esc:2"), std::string::npos) << wrongOut;
 }
 
 TEST_F(EscapeProgram, WithoutADisplayTheGameSaysSoAndPointsToTheHeadlessMode) {

@@ -40,6 +40,18 @@ TEST_F(WindowTest, TheGamesOwnQuitEndsTheRun) {
   EXPECT_EQ(log, (std::vector<std::string>{"invoke", "deactivate"}));
 }
 
+TEST_F(WindowTest, AskedToEndAfterItsFirstFrameTheWindowEndsOnceThatFrameIsPresented) {
+  // Nothing else ends the run before half a second.
+  runtime->loop.setTimeout(500, "the game quits", [this] { lifecycle->quit(); });
+  WindowOptions options;
+  options.exitAfterFirstFrame = true;
+  EXPECT_EQ(display.runWindow(*runtime, *lifecycle, {}, options), 0);
+  EXPECT_LE(runtime->loop.framesRun(), 1u) << "frames ran after the first one was shown";
+  EXPECT_LT(runtime->loop.nowMs(), 1000 / 30.0) << "the second frame was waited for";
+  EXPECT_FALSE(lifecycle->finished());
+  EXPECT_EQ(log, (std::vector<std::string>{"invoke"}));
+}
+
 TEST_F(WindowTest, MissingFontStillRunsTheWindow) {
   runtime->loop.setTimeout(10, "the game quits", [this] { lifecycle->quit(); });
   EXPECT_EQ(display.runWindow(*runtime, *lifecycle, {}, {0, 0, (scratch.path() / "no-font.ttf").string()}), 0);

@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "debug_capture.h"
 #include "runtime/services/sound_repeat.h"
@@ -86,6 +87,21 @@ TEST_F(SdlSoundTest, PlaysTheLibrarySoundsOnTheDummyDriver) {
   EXPECT_FALSE(sound->playing("bgSound"));
   EXPECT_FALSE(sound->playing("Button"));
   EXPECT_TRUE(debug.lines().empty()) << firstLine();
+}
+
+TEST_F(SdlSoundTest, ASoundPlayedOnceEndsByItselfWhileALoopedOnePlaysOn) {
+  auto sound = open("dummy");
+  sound->play("bgSound", kPlayForever);
+  sound->play("Button", 1);
+  ASSERT_FALSE(sound->silent()) << firstLine();
+  EXPECT_TRUE(sound->playing("Button"));
+  // The button's click lasts a few hundredths of a second; the dummy device plays in real time.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (sound->playing("Button") && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(sound->playing("Button"));
+  EXPECT_TRUE(sound->playing("bgSound"));
 }
 
 TEST_F(SdlSoundTest, ManyPlaysAtOnceAllFindAChannel) {
