@@ -50,6 +50,11 @@ std::string ClipNode::describe() const {
   return out + ")";
 }
 
+void ClipNode::setPlaying(bool on) {
+  if (on && !playing_) stage.displayOrderChanged();
+  playing_ = on;
+}
+
 void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>> added) {
   // Each new child goes before the first child whose placement comes later in the art. The new
   // ones come in art order, so one walk along the children places them all.
@@ -90,7 +95,7 @@ void ClipNode::jump(int target, bool play) {
     return;
   }
   if (target == frame) {
-    playing = play && frames() > 1;
+    setPlaying(play && frames() > 1);
     return;
   }
   land(target, play);
@@ -106,7 +111,7 @@ void ClipNode::land(int target, bool play) {
   const int old = frame;
   frame = target;
   pendingDeferred.reset();
-  playing = play && frames() > 1 && !(symbol && symbol->stops.count(target));
+  setPlaying(play && frames() > 1 && !(symbol && symbol->stops.count(target)));
   updateChildren(old, target);
   if (!destroyed) runHook(target);
 }
@@ -245,6 +250,7 @@ void ClipRef::setChildIndex(int index) {
   auto n = lock();
   if (!n || !n->parent) return;
   auto& s = n->parent->children;
+  n->stage.displayOrderChanged();
   s.erase(std::find(s.begin(), s.end(), n));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, n);
@@ -278,15 +284,15 @@ std::optional<int> ClipRef::frameOf(std::string_view label) const {
 
 bool ClipRef::playing() const {
   auto n = lock();
-  return n && n->playing;
+  return n && n->playing();
 }
 
 void ClipRef::stop() {
-  if (auto n = lock()) n->playing = false;
+  if (auto n = lock()) n->setPlaying(false);
 }
 
 void ClipRef::play() {
-  if (auto n = lock()) n->playing = n->frames() > 1;
+  if (auto n = lock()) n->setPlaying(n->frames() > 1);
 }
 
 namespace {

@@ -31,7 +31,6 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   std::vector<std::shared_ptr<ClipNode>> children;
 
   int frame = 1;
-  bool playing = false;
   bool destroyed = false;
   uint64_t createdInPass = 0;  // the frame pass during which it was created, 0 = between passes
 
@@ -47,6 +46,9 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   std::optional<int> pendingDeferred;  // frame of a scheduled deferred hook run
 
   int frames() const { return symbol ? symbol->frames : 1; }
+  bool playing() const { return playing_; }
+  // The stage keeps a list of its playing clips: a clip that starts playing tells it.
+  void setPlaying(bool on);
   std::string path() const;
   std::string describe() const;  // path, frame and label, for reports
 
@@ -61,6 +63,7 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   void detach();
 
  private:
+  bool playing_ = false;
   void land(int frame, bool play);
   void updateChildren(int oldFrame, int newFrame);
   void insertChildren(std::vector<std::shared_ptr<ClipNode>> added);

@@ -10,7 +10,7 @@ Stage::Stage(const ArtLibrary& art) : art_(art) {
   root_ = std::make_shared<ClipNode>(*this, sym, nullptr, 0);
   root_->w = art_.stageWidth;
   root_->h = art_.stageHeight;
-  root_->playing = sym && sym->frames > 1 && !sym->stops.count(1);
+  root_->setPlaying(sym && sym->frames > 1 && !sym->stops.count(1));
   root_->createChildren();
 }
 
@@ -36,7 +36,7 @@ std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index) {
     node->text = *p.text;
     node->fontSize = p.fontSize;
   }
-  node->playing = sym && sym->frames > 1 && !sym->stops.count(1);
+  node->setPlaying(sym && sym->frames > 1 && !sym->stops.count(1));
   node->createdInPass = creationPass();
   node->createChildren();
   return node;
@@ -51,33 +51,47 @@ void Stage::scheduleDeferred(ClipNode& node, int frame) {
 void Stage::framePass() {
   ++pass_;
   inPass_ = true;
-  // Deferred hook runs scheduled before this pass, in the order they were scheduled. Runs
-  // scheduled while these run wait for the next pass.
-  std::vector<std::weak_ptr<ClipNode>> due;
-  due.swap(deferred_);
-  for (const auto& w : due) {
+  runDeferred();
+  advancePlaying();
+  inPass_ = false;
+}
+
+// Deferred hook runs scheduled before this pass, in the order they were scheduled. Runs scheduled
+// while these run wait for the next pass.
+void Stage::runDeferred() {
+  due_.swap(deferred_);
+  for (const auto& w : due_) {
     auto n = w.lock();
     if (!n || n->destroyed || !n->pendingDeferred || *n->pendingDeferred != n->frame) continue;
     const int f = *n->pendingDeferred;
     n->pendingDeferred.reset();
     n->runHook(f);
   }
-  // Then every playing clip advances one frame, in display order as it stood when advancing
-  // began: parents before children, lower children before higher ones.
-  std::vector<std::weak_ptr<ClipNode>> order;
-  std::vector<ClipNode*> stack{root_.get()};
-  while (!stack.empty()) {
-    ClipNode* n = stack.back();
-    stack.pop_back();
-    if (n->playing) order.push_back(n->weak_from_this());
-    for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack.push_back(it->get());
-  }
-  for (const auto& w : order) {
-    auto n = w.lock();
-    if (!n || n->destroyed || !n->playing || n->pendingDeferred || n->createdInPass == pass_) continue;
+  due_.clear();
+}
+
+// Every playing clip advances one frame, in display order as it stood when advancing began:
+// parents before children, lower children before higher ones. The list is not changed while it
+// is gone through: what starts playing or is added during the pass waits for the next one.
+void Stage::advancePlaying() {
+  if (playingStale_) listPlaying();
+  for (const auto& n : playing_) {
+    if (n->destroyed || !n->playing() || n->pendingDeferred || n->createdInPass == pass_) continue;
     n->advance();
   }
-  inPass_ = false;
+  std::erase_if(playing_, [](const auto& n) { return n->destroyed || !n->playing(); });
+}
+
+void Stage::listPlaying() {
+  playingStale_ = false;
+  playing_.clear();
+  walk_.assign(1, root_.get());
+  while (!walk_.empty()) {
+    ClipNode* n = walk_.back();
+    walk_.pop_back();
+    if (n->playing()) playing_.push_back(n->shared_from_this());
+    for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) walk_.push_back(it->get());
+  }
 }
 
 const char* Stage::describe(Delivery d) {

@@ -97,6 +97,9 @@ class Stage {
 
   // For the clips themselves.
   void scheduleDeferred(ClipNode& node, int frame);
+  // A clip started playing (a new one that plays too) or a clip was moved among its siblings:
+  // the list of playing clips in display order is made again before the next pass advances them.
+  void displayOrderChanged() { playingStale_ = true; }
   std::shared_ptr<ClipNode> create(const Placement& placement, int index);
   uint64_t creationPass() const { return inPass_ ? pass_ : 0; }
 
@@ -105,12 +108,22 @@ class Stage {
   Delivery deliver(const ClipRef& target, Kind kind);
   Delivery deliverAt(Point p, Kind kind);
   Delivery deliverAimed(const ClipRef& target, Kind kind);
+  void runDeferred();
+  void advancePlaying();
+  void listPlaying();
 
   const ArtLibrary& art_;
   std::shared_ptr<ClipNode> root_;
   uint64_t pass_ = 0;
   bool inPass_ = false;
-  std::vector<std::weak_ptr<ClipNode>> deferred_;
+  // The buffers of a pass are kept from pass to pass, so that a pass allocates nothing.
+  std::vector<std::weak_ptr<ClipNode>> deferred_, due_;
+  // The playing clips in display order as of the last pass: no walk over the tree is needed while
+  // no clip starts playing and none is moved. A clip that stopped or was destroyed since is
+  // skipped, and dropped at the end of the pass.
+  std::vector<std::shared_ptr<ClipNode>> playing_;
+  bool playingStale_ = true;
+  std::vector<ClipNode*> walk_;
   Point pointer_;
   bool stretch_ = false, gestures_ = false;
 };

@@ -186,5 +186,54 @@ TEST_F(HookTest, AClipCreatedDuringAPassDoesNotAdvanceInIt) {
   EXPECT_EQ(inner.frame(), 2);
 }
 
+// A pass keeps its list of playing clips for the next one: what starts, stops, moves or goes
+// between passes and during one.
+TEST_F(HookTest, AClipStoppedForAPassAndPlayedAgainAdvancesAgain) {
+  seq.play();
+  pass();
+  seq.stop();
+  pass();
+  seq.play();
+  pass();
+  EXPECT_EQ(seq.frame(), 3);
+}
+
+TEST_F(HookTest, AClipRaisedBetweenPassesAdvancesInItsNewPlace) {
+  for (int f : {2, 3}) {
+    record(seq, f, "seq");
+    record(top, f, "top");
+  }
+  seq.play();
+  top.play();
+  pass();
+  seq.raiseToTop();
+  pass();
+  EXPECT_EQ(log, (std::vector<std::string>{"seq@2", "top@2", "top@3", "seq@3"}));
+}
+
+TEST_F(HookTest, AClipThatStartsPlayingDuringAPassAdvancesFromTheNext) {
+  seq.setHook(2, "start top", [this] { top.play(); });
+  seq.play();
+  pass();
+  EXPECT_EQ(top.frame(), 1);
+  pass();
+  EXPECT_EQ(top.frame(), 2);
+}
+
+TEST_F(HookTest, AClipDestroyedDuringAPassBeforeItsTurnDoesNotAdvance) {
+  holder.gotoAndStop(2);
+  ClipRef inner = holder.child("inner");
+  pass();  // inner plays on to frame 2
+  record(inner, 3, "inner");
+  seq.setHook(2, "leave", [this] {
+    holder.gotoAndStop(1);  // destroys inner, which comes after seq in this pass
+    log.push_back("leave");
+  });
+  seq.play();
+  pass();
+  EXPECT_FALSE(inner.alive());
+  EXPECT_EQ(log, (std::vector<std::string>{"leave"}));
+}
+
 }  // namespace
 }  // namespace rt::testing
