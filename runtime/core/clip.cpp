@@ -70,6 +70,35 @@ void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>> added) {
   children = std::move(merged);
 }
 
+const std::shared_ptr<ClipNode>* ClipNode::findChild(std::string_view wanted) {
+  if (!symbol) return nullptr;
+  const auto& byName = placements().byName;
+  const auto it = byName.find(wanted);
+  if (it == byName.end()) return nullptr;
+  // Children are this symbol's placements: a name that one placement alone has is found by that
+  // placement's index, among children in art order by halving; one that several share (on
+  // frames apart), by the name.
+  const int index = it->second;
+  if (index >= 0 && childrenInArtOrder) {
+    const auto at = std::lower_bound(children.begin(), children.end(), index,
+                                     [](const auto& c, int i) { return c->placementIndex < i; });
+    return at != children.end() && (*at)->placementIndex == index ? &*at : nullptr;
+  }
+  for (const auto& c : children) {
+    if (index >= 0 ? c->placementIndex == index : c->name == wanted) return &c;
+  }
+  return nullptr;
+}
+
+const SymbolPlacements& ClipNode::placements() {
+  if (!placements_) placements_ = &stage.placements(*symbol);
+  return *placements_;
+}
+
+std::shared_ptr<ClipNode> ClipNode::makeChild(size_t index) {
+  return stage.create(symbol->children[index], static_cast<int>(index), placements().symbols[index]);
+}
+
 void ClipNode::createChildren() { updateChildren(0, frame); }
 
 void ClipNode::updateChildren(int oldFrame, int newFrame) {
@@ -82,7 +111,7 @@ void ClipNode::updateChildren(int oldFrame, int newFrame) {
   std::vector<std::shared_ptr<ClipNode>> added;
   for (size_t i = 0; i < symbol->children.size(); ++i) {
     const Placement& p = symbol->children[i];
-    if (p.holds(newFrame) && !p.holds(oldFrame)) added.push_back(stage.create(p, static_cast<int>(i)));
+    if (p.holds(newFrame) && !p.holds(oldFrame)) added.push_back(makeChild(i));
   }
   if (!added.empty()) insertChildren(std::move(added));
 }
@@ -194,19 +223,16 @@ ClipRef ClipRef::parent() const {
 
 ClipRef ClipRef::find(std::string_view name) const {
   auto n = lock();
-  if (!n) return {};
-  for (const auto& c : n->children) {
-    if (c->name == name) return ClipRef(c);
-  }
-  return {};
+  const auto* c = n ? n->findChild(name) : nullptr;
+  return c ? ClipRef(*c) : ClipRef();
 }
 
 ClipRef ClipRef::child(std::string_view name) const {
   auto n = lock();
   if (!n) return {};
-  ClipRef c = find(name);
-  if (!c) Debug::fault(Fault::Kind::Art, n->describe() + ": no child '" + std::string(name) + "'");
-  return c;
+  if (const auto* c = n->findChild(name)) return ClipRef(*c);
+  Debug::fault(Fault::Kind::Art, n->describe() + ": no child '" + std::string(name) + "'");
+  return {};
 }
 
 ClipRef ClipRef::descendant(std::string_view path) const {
@@ -254,6 +280,8 @@ void ClipRef::setChildIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), n));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, n);
+  n->parent->childrenInArtOrder =
+      std::is_sorted(s.begin(), s.end(), [](const auto& a, const auto& b) { return a->placementIndex < b->placementIndex; });
 }
 
 int ClipRef::frame() const {

@@ -4,14 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/art.h"
 #include "runtime/core/clip.h"
+#include "runtime/core/stage.h"
 
 namespace rt {
-
-class Stage;
 
 struct Hook {
   std::string name;
@@ -29,6 +29,7 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   std::string name;
   ClipNode* parent = nullptr;  // valid while attached: the parent owns its children
   std::vector<std::shared_ptr<ClipNode>> children;
+  bool childrenInArtOrder = true;  // by placement index, until code moves one of them
 
   int frame = 1;
   bool destroyed = false;
@@ -52,6 +53,8 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   std::string path() const;
   std::string describe() const;  // path, frame and label, for reports
 
+  // The child of that instance name, or null.
+  const std::shared_ptr<ClipNode>* findChild(std::string_view name);
   // Creates the children that the art places on the current frame (used at creation).
   void createChildren();
   // A jump by code: stop or play at a frame.
@@ -64,6 +67,9 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
 
  private:
   bool playing_ = false;
+  const SymbolPlacements* placements_ = nullptr;  // the stage's, for the symbol
+  const SymbolPlacements& placements();
+  std::shared_ptr<ClipNode> makeChild(size_t index);
   void land(int frame, bool play);
   void updateChildren(int oldFrame, int newFrame);
   void insertChildren(std::vector<std::shared_ptr<ClipNode>> added);

@@ -22,8 +22,7 @@ ClipRef Stage::root() const { return ClipRef(root_); }
 
 ClipRef Stage::find(std::string_view path) const { return root().descendant(path); }
 
-std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index) {
-  const Symbol* sym = p.text ? nullptr : art_.find(p.symbol);
+std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index, const Symbol* sym) {
   auto node = std::make_shared<ClipNode>(*this, sym, &p, index);
   node->name = p.name;
   node->x = p.x;
@@ -40,6 +39,21 @@ std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index) {
   node->createdInPass = creationPass();
   node->createChildren();
   return node;
+}
+
+const SymbolPlacements& Stage::placements(const Symbol& symbol) {
+  auto [it, made] = placements_.try_emplace(&symbol);
+  SymbolPlacements& known = it->second;
+  if (made) {
+    known.symbols.reserve(symbol.children.size());
+    for (size_t i = 0; i < symbol.children.size(); ++i) {
+      const Placement& p = symbol.children[i];
+      known.symbols.push_back(p.text ? nullptr : art_.find(p.symbol));
+      auto [at, first] = known.byName.try_emplace(p.name, static_cast<int>(i));
+      if (!first) at->second = -1;
+    }
+  }
+  return known;
 }
 
 void Stage::scheduleDeferred(ClipNode& node, int frame) {

@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/art.h"
@@ -39,6 +40,13 @@
 namespace rt {
 
 class ClipNode;
+
+// What the stage knows of a symbol's placements, worked out the first time a clip of that symbol
+// needs it: the symbol each placement shows, and where each instance name stands among them.
+struct SymbolPlacements {
+  std::vector<const Symbol*> symbols;                // null for a text field or a missing symbol
+  std::unordered_map<std::string_view, int> byName;  // the one placement of that name; -1 when several share it
+};
 
 class Stage {
  public:
@@ -100,7 +108,8 @@ class Stage {
   // A clip started playing (a new one that plays too) or a clip was moved among its siblings:
   // the list of playing clips in display order is made again before the next pass advances them.
   void displayOrderChanged() { playingStale_ = true; }
-  std::shared_ptr<ClipNode> create(const Placement& placement, int index);
+  std::shared_ptr<ClipNode> create(const Placement& placement, int index, const Symbol* symbol);
+  const SymbolPlacements& placements(const Symbol& symbol);
   uint64_t creationPass() const { return inPass_ ? pass_ : 0; }
 
  private:
@@ -124,6 +133,7 @@ class Stage {
   std::vector<std::shared_ptr<ClipNode>> playing_;
   bool playingStale_ = true;
   std::vector<ClipNode*> walk_;
+  std::unordered_map<const Symbol*, SymbolPlacements> placements_;
   Point pointer_;
   bool stretch_ = false, gestures_ = false;
 };

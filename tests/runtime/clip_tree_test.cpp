@@ -143,6 +143,25 @@ TEST_F(RuntimeTest, ChildrenMadeOnAFrameGoBelowTheFirstLaterPlacementWhateverCod
   EXPECT_EQ(order, "bcad");  // b below c (the first placed after it), d on top
 }
 
+TEST_F(SpanTest, ChildrenAreFoundByNameWhereverTheyStandAmongTheirSiblings) {
+  ClipRef keep = root().child("keep"), early = root().child("early");
+  auto foundAll = [this](std::initializer_list<ClipRef> clips) {
+    for (const ClipRef& c : clips) {
+      if (!(root().child(c.name()) == c)) return false;
+    }
+    return true;
+  };
+  keep.raiseToTop();
+  EXPECT_TRUE(foundAll({keep, early, root().child("again")}));
+  root().gotoAndStop(4);  // "late" comes in while "keep" is out of its art place
+  EXPECT_TRUE(foundAll({keep, root().child("late")}));
+  keep.raiseToTop();
+  EXPECT_TRUE(foundAll({keep, root().child("late")}));
+  keep.setChildIndex(0);
+  EXPECT_TRUE(foundAll({keep, root().child("late")}));
+  EXPECT_FALSE(root().find("early"));
+}
+
 TEST_F(SpanTest, ListenersAreIdentifiedByNameOrAreUnique) {
   ClipRef keep = root().child("keep");
   int calls = 0;
