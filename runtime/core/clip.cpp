@@ -188,47 +188,49 @@ std::optional<Glow> clampGlow(Glow g) {
 }
 }  // namespace
 
-ClipRef::ClipRef(const std::shared_ptr<ClipNode>& node) : node_(node) {}
+ClipRef::ClipRef(const std::shared_ptr<ClipNode>& node) : node_(node), raw_(node.get()) {}
+
+ClipNode* ClipRef::peek() const { return !node_.expired() && !raw_->destroyed ? raw_ : nullptr; }
 
 std::shared_ptr<ClipNode> ClipRef::lock() const {
   auto n = node_.lock();
   return (n && !n->destroyed) ? n : nullptr;
 }
 
-bool ClipRef::alive() const { return lock() != nullptr; }
+bool ClipRef::alive() const { return peek() != nullptr; }
 
 bool ClipRef::operator==(const ClipRef& other) const {
   return !node_.owner_before(other.node_) && !other.node_.owner_before(node_);
 }
 
 std::string ClipRef::name() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->name : std::string();
 }
 
 std::string ClipRef::path() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->path() : std::string("(destroyed clip)");
 }
 
 const Symbol* ClipRef::symbol() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->symbol : nullptr;
 }
 
 ClipRef ClipRef::parent() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return (n && n->parent) ? ClipRef(n->parent->shared_from_this()) : ClipRef();
 }
 
 ClipRef ClipRef::find(std::string_view name) const {
-  auto n = lock();
+  ClipNode* n = peek();
   const auto* c = n ? n->findChild(name) : nullptr;
   return c ? ClipRef(*c) : ClipRef();
 }
 
 ClipRef ClipRef::child(std::string_view name) const {
-  auto n = lock();
+  ClipNode* n = peek();
   if (!n) return {};
   if (const auto* c = n->findChild(name)) return ClipRef(*c);
   Debug::fault(Fault::Kind::Art, n->describe() + ": no child '" + std::string(name) + "'");
@@ -236,36 +238,41 @@ ClipRef ClipRef::child(std::string_view name) const {
 }
 
 ClipRef ClipRef::descendant(std::string_view path) const {
-  ClipRef cur = *this;
+  ClipNode* n = peek();
+  const std::shared_ptr<ClipNode>* found = nullptr;
   size_t start = 0;
-  while (cur && start <= path.size()) {
+  while (n && start <= path.size()) {
     size_t end = path.find('/', start);
     if (end == std::string_view::npos) end = path.size();
-    if (end > start) cur = cur.find(path.substr(start, end - start));
+    if (end > start) {
+      found = n->findChild(path.substr(start, end - start));
+      n = found ? found->get() : nullptr;
+    }
     start = end + 1;
   }
-  return cur;
+  if (!n) return {};
+  return found ? ClipRef(*found) : *this;
 }
 
 std::vector<ClipRef> ClipRef::children() const {
   std::vector<ClipRef> out;
-  if (auto n = lock()) {
+  if (ClipNode* n = peek()) {
     for (const auto& c : n->children) out.emplace_back(c);
   }
   return out;
 }
 
 int ClipRef::numChildren() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? static_cast<int>(n->children.size()) : 0;
 }
 
 int ClipRef::childIndex() const {
-  auto n = lock();
+  ClipNode* n = peek();
   if (!n || !n->parent) return -1;
   const auto& s = n->parent->children;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == n) return static_cast<int>(i);
+    if (s[i].get() == n) return static_cast<int>(i);
   }
   return -1;
 }
@@ -285,17 +292,17 @@ void ClipRef::setChildIndex(int index) {
 }
 
 int ClipRef::frame() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->frame : 0;
 }
 
 int ClipRef::totalFrames() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->frames() : 0;
 }
 
 std::string ClipRef::label() const {
-  auto n = lock();
+  ClipNode* n = peek();
   if (!n || !n->symbol) return {};
   std::string out;
   for (const auto& [name, f] : n->symbol->labels) {
@@ -305,22 +312,22 @@ std::string ClipRef::label() const {
 }
 
 std::optional<int> ClipRef::frameOf(std::string_view label) const {
-  auto n = lock();
+  ClipNode* n = peek();
   if (!n || !n->symbol) return std::nullopt;
   return n->symbol->frameOf(label);
 }
 
 bool ClipRef::playing() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->playing();
 }
 
 void ClipRef::stop() {
-  if (auto n = lock()) n->setPlaying(false);
+  if (ClipNode* n = peek()) n->setPlaying(false);
 }
 
 void ClipRef::play() {
-  if (auto n = lock()) n->setPlaying(n->frames() > 1);
+  if (ClipNode* n = peek()) n->setPlaying(n->frames() > 1);
 }
 
 namespace {
@@ -375,36 +382,36 @@ void ClipRef::setHook(std::string_view label, std::string name, std::function<vo
 }
 
 bool ClipRef::hasHook(int f) const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->hooks.count(f);
 }
 
 double ClipRef::x() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->x : 0;
 }
 double ClipRef::y() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->y : 0;
 }
 void ClipRef::setX(double v) {
-  if (auto n = lock()) n->x = v;
+  if (ClipNode* n = peek()) n->x = v;
 }
 void ClipRef::setY(double v) {
-  if (auto n = lock()) n->y = v;
+  if (ClipNode* n = peek()) n->y = v;
 }
 double ClipRef::width() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->w : 0;
 }
 double ClipRef::height() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->h : 0;
 }
 
 Point ClipRef::stagePosition() const {
   Point p;
-  for (auto n = lock(); n; n = (n->parent ? n->parent->shared_from_this() : nullptr)) {
+  for (const ClipNode* n = peek(); n; n = n->parent) {
     p.x += n->x;
     p.y += n->y;
   }
@@ -412,7 +419,7 @@ Point ClipRef::stagePosition() const {
 }
 
 Point ClipRef::pointer() const {
-  auto n = lock();
+  ClipNode* n = peek();
   if (!n) return {};
   Point origin = stagePosition();
   Point s = n->stage.pointer();
@@ -420,32 +427,32 @@ Point ClipRef::pointer() const {
 }
 
 bool ClipRef::visible() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->visible;
 }
 void ClipRef::setVisible(bool on) {
-  if (auto n = lock()) n->visible = on;
+  if (ClipNode* n = peek()) n->visible = on;
 }
 bool ClipRef::handCursor() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->hand;
 }
 void ClipRef::setHandCursor(bool on) {
-  if (auto n = lock()) n->hand = on;
+  if (ClipNode* n = peek()) n->hand = on;
 }
 bool ClipRef::mouseEnabled() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->mouseEnabled;
 }
 bool ClipRef::mouseChildren() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->mouseChildren;
 }
 void ClipRef::setMouseEnabled(bool on) {
-  if (auto n = lock()) n->mouseEnabled = on;
+  if (ClipNode* n = peek()) n->mouseEnabled = on;
 }
 void ClipRef::setMouseChildren(bool on) {
-  if (auto n = lock()) n->mouseChildren = on;
+  if (ClipNode* n = peek()) n->mouseChildren = on;
 }
 
 namespace {
@@ -470,11 +477,11 @@ void ClipRef::removeTap(std::string_view key) {
   if (auto n = lock()) removeFrom(n->taps, key);
 }
 bool ClipRef::hasTap(std::string_view key) const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && contains(n->taps, key);
 }
 int ClipRef::tapCount() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? static_cast<int>(n->taps.size()) : 0;
 }
 void ClipRef::addPress(Listener l) {
@@ -484,51 +491,51 @@ void ClipRef::removePress(std::string_view key) {
   if (auto n = lock()) removeFrom(n->presses, key);
 }
 bool ClipRef::hasPress(std::string_view key) const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && contains(n->presses, key);
 }
 
 void ClipRef::setGlow(const Glow& g) {
-  if (auto n = lock()) n->glow = clampGlow(g);
+  if (ClipNode* n = peek()) n->glow = clampGlow(g);
 }
 void ClipRef::clearGlow() {
-  if (auto n = lock()) n->glow.reset();
+  if (ClipNode* n = peek()) n->glow.reset();
 }
 std::optional<Glow> ClipRef::glow() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->glow : std::nullopt;
 }
 
 bool ClipRef::isText() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->isText;
 }
 std::string ClipRef::text() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->text : std::string();
 }
 void ClipRef::setText(std::string_view t) {
-  if (auto n = lock()) n->text = std::string(t);
+  if (ClipNode* n = peek()) n->text = std::string(t);
 }
 double ClipRef::fontSize() const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n ? n->fontSize : 0;
 }
 
 Value ClipRef::value(std::string_view name) const {
-  auto n = lock();
+  ClipNode* n = peek();
   if (!n) return nullptr;
   auto it = n->values.find(name);
   return it == n->values.end() ? Value() : it->second;
 }
 
 bool ClipRef::hasValue(std::string_view name) const {
-  auto n = lock();
+  ClipNode* n = peek();
   return n && n->values.find(name) != n->values.end();
 }
 
 void ClipRef::setValue(std::string_view name, Value v) {
-  if (auto n = lock()) n->values[std::string(name)] = std::move(v);
+  if (ClipNode* n = peek()) n->values[std::string(name)] = std::move(v);
 }
 
 int ClipRef::intValue(std::string_view name, int fallback) const {

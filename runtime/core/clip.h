@@ -45,7 +45,10 @@ class ClipRef {
   explicit operator bool() const { return alive(); }
   // Two handles are equal when they name the same clip (even once it is destroyed).
   bool operator==(const ClipRef& other) const;
-  void reset() { node_.reset(); }
+  void reset() {
+    node_.reset();
+    raw_ = nullptr;
+  }
 
   // Identity and tree.
   std::string name() const;
@@ -131,7 +134,11 @@ class ClipRef {
   std::shared_ptr<ClipNode> lock() const;
 
  private:
+  // The clip while it exists, without taking a hold on it: for what runs no game code and so
+  // cannot destroy it meanwhile. What may (jumps, hooks, listeners, moves) holds it instead.
+  ClipNode* peek() const;
   std::weak_ptr<ClipNode> node_;
+  ClipNode* raw_ = nullptr;  // valid while node_ has not expired
 };
 
 struct TapEvent {
