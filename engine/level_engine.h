@@ -71,7 +71,7 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
   void NAVIGATION_FUN();                     // shows and arms the arrows of room CFRAME
   void BTN_NAVIGATE_FUN(rt::ClipRef arrow);  // a shown arrow's tap: to the room it leads to
   // Arms hotspots first..last of a room picture from their completion flags, testing each.
-  void ZOOM_CALL_FUN(rt::ClipRef picture, int room, int first, int last);
+  void ZOOM_CALL_FUN(int room, int first, int last);
   void ZOOM_CHECK_FUN(int room, int hotspot);  // the completion test of one hotspot
   void ZOOM_PRESS_FUN(rt::ClipRef hotspot);    // an armed hotspot's tap: opens its zoom view
   void BTN_VISIBLE_FUN();                      // the arrows of an open zoom view: Down only
@@ -205,6 +205,14 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
   bool startPageRan_ = false;
   bool unreadableRecord_ = false;  // the store holds a record this level could not take
   rt::ClipRef rootClip_;            // the input lock's switch, kept for unlocks after a drop
+  // The room picture on show and its hotspots as found by name, kept while they stand: a room's
+  // entry asks for each hotspot several times (its completion, its zone's hooks, its object).
+  struct ShownRoom {
+    int room = 0;
+    rt::ClipRef picture;
+    std::vector<rt::ClipRef> hotspots;  // by hotspot number
+  };
+  mutable ShownRoom shown_;
   std::string networkKey_;
 };
 

@@ -8,9 +8,19 @@ namespace {
 const char* const kArrows[4] = {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"};
 }
 
-rt::ClipRef LevelEngine::roomPicture(int room) const { return GAME_LEVEL.child(art::roomPicture(room)); }
+rt::ClipRef LevelEngine::roomPicture(int room) const {
+  if (shown_.room != room || !shown_.picture.alive()) shown_ = {room, GAME_LEVEL.child(art::roomPicture(room)), {}};
+  return shown_.picture;
+}
 
-rt::ClipRef LevelEngine::hotspot(int room, int i) const { return roomPicture(room).child(art::hotspot(i)); }
+rt::ClipRef LevelEngine::hotspot(int room, int i) const {
+  const rt::ClipRef picture = roomPicture(room);
+  std::vector<rt::ClipRef>& found = shown_.hotspots;
+  const auto k = static_cast<size_t>(std::max(i, 0));
+  if (found.size() <= k) found.resize(k + 1);
+  if (!found[k].alive()) found[k] = picture.child(art::hotspot(i));
+  return found[k];
+}
 
 rt::ClipRef LevelEngine::arrow(const char* name) const { return GAME_LEVEL.child(name); }
 
@@ -30,10 +40,10 @@ void LevelEngine::FRAME_FUN(int j) {
   if (GME_TOPCOUNT > 0) {
     // A continue into a record saved with a zoom view open: the rest of the room is armed when
     // that zoom view closes.
-    GME_CLIP = picture.child(art::hotspot(GME_TOPCOUNT));
+    GME_CLIP = hotspot(CFRAME, GME_TOPCOUNT);
     ZOOM_RE_SET_FUN();
   } else {
-    ZOOM_CALL_FUN(picture, CFRAME, 1, room->zoomable);
+    ZOOM_CALL_FUN(CFRAME, 1, room->zoomable);
   }
   if (!room->looseItems.empty()) SINGLE_OBJECT_PROC_FUN(picture, room->looseItems);
   ZOOM_SHOTS_FUN(CFRAME);
@@ -72,9 +82,9 @@ void LevelEngine::BTN_NAVIGATE_FUN(rt::ClipRef arrowClip) {
   if (!target.empty()) GAME_LEVEL.gotoAndStop(target);
 }
 
-void LevelEngine::ZOOM_CALL_FUN(rt::ClipRef picture, int room, int first, int last) {
+void LevelEngine::ZOOM_CALL_FUN(int room, int first, int last) {
   for (int i = first; i <= last; ++i) {
-    rt::ClipRef h = picture.child(art::hotspot(i));
+    rt::ClipRef h = hotspot(room, i);
     h.gotoAndStop(h.frame());
     h.setValue("num", i);
     h.setValue("ind", h.childIndex());

@@ -66,7 +66,7 @@ void unlockOnce(LevelEngine& level, int room, const Unlock& unlock) {
   level.HIT_ARR[unlock.onceFlag.n] = 1;
   level.COMPLETE_ARR[room][unlock.hotspot] = 0;
   const RoomTable* r = level.tables().room(room);
-  if (r) level.ZOOM_CALL_FUN(level.roomPicture(room), room, 1, r->zoomable);
+  if (r) level.ZOOM_CALL_FUN(room, 1, r->zoomable);
 }
 
 void openWindow(const LevelScripts& scripts, const WindowRow& row) {

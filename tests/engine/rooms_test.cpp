@@ -37,6 +37,15 @@ TEST_F(RoomsTest, ArrowsFollowTheRoomsRowsAndLockedHotspotsDoNotOpen) {
   });
 }
 
+TEST_F(RoomsTest, ARoomMadeAgainWithoutAnotherRoomBetweenIsArmedAgain) {
+  toRoom();
+  rt::ClipRef levelClip = clip("");
+  levelClip.gotoAndStop("StartPage");  // room 1's picture goes, and comes back afresh
+  levelClip.gotoAndStop("a1");
+  play(expectHand(L("Clip1/m2"), 1));
+  EXPECT_TRUE(clip("Clip1/m2").hasTap("ZOOM_PRESS_FUN"));
+}
+
 TEST_F(RoomsTest, AZoomViewOpensOnTopAndDownPutsItBackWhereItWas) {
   toRoom();
   const int index = clip("Clip1/m2").childIndex();
