@@ -79,6 +79,8 @@ const std::shared_ptr<ClipNode>* ClipNode::findChild(std::string_view wanted) {
   // placement's index, among children in art order by halving; one that several share (on
   // frames apart), by the name.
   const int index = it->second;
+  const auto at = static_cast<size_t>(index);
+  if (index >= 0 && at < children.size() && children[at]->placementIndex == index) return &children[at];
   if (index >= 0 && childrenInArtOrder) {
     const auto at = std::lower_bound(children.begin(), children.end(), index,
                                      [](const auto& c, int i) { return c->placementIndex < i; });
