@@ -12,7 +12,7 @@ constexpr double kPopupDelayMs = 1000;
 void LevelEngine::HINT_HOME_FUN() {
   auto arm = [this](rt::ClipRef control, const char* name, void (LevelEngine::*fn)()) {
     control.setHandCursor(true);
-    control.addTap(tap(name, [this, fn](rt::ClipRef) { (this->*fn)(); }));
+    listen(control, name, [this, fn](rt::ClipRef) { (this->*fn)(); });
   };
   rt::ClipRef mute = GAME_LEVEL.child("MuteMc"), home = GAME_LEVEL.child("HomeMc"), hint = GAME_LEVEL.child("watch_vid");
   arm(GAME_LEVEL.child("MUTE_BTN"), "MUTE_CLICK_FUN", &LevelEngine::MUTE_CLICK_FUN);
@@ -20,9 +20,9 @@ void LevelEngine::HINT_HOME_FUN() {
   arm(mute.child("e_snd"), "e_snd_FUN", &LevelEngine::e_snd_FUN);
   arm(mute.child("cls"), "cls_FUN", &LevelEngine::cls_FUN);
   mute.child("rateBtn").setHandCursor(true);
-  mute.child("rateBtn").addTap(tap("rateBtnFun", [this](rt::ClipRef) {
+  listen(mute.child("rateBtn"), "rateBtnFun", [this](rt::ClipRef) {
     if (LevelHost* h = host()) h->rateBtnFun();
-  }));
+  });
   arm(GAME_LEVEL.child("HOME_BTN"), "HOME_CLICK_FUN", &LevelEngine::HOME_CLICK_FUN);
   arm(home.child("hmeYesBtn"), "HOME_YES_FUN", &LevelEngine::HOME_YES_FUN);
   arm(home.child("hmeNoBtn"), "HOME_NO_FUN", &LevelEngine::HOME_NO_FUN);

@@ -149,6 +149,9 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
   void hook(rt::ClipRef clip, std::string_view label, std::string name, std::function<void()> fn);
   // A named tap listener that does nothing once this object is gone.
   rt::Listener tap(std::string name, std::function<void(rt::ClipRef current)> fn);
+  // Adds that listener to a clip that does not have it yet (a clip takes a name once): the room
+  // entry arms controls that stay on the stage from room to room.
+  void listen(rt::ClipRef clip, const std::string& name, std::function<void(rt::ClipRef current)> fn);
   rt::Tweens& tweens() const { return platform_.runtime.tweens; }
   static rt::Glow glow();
 

@@ -60,6 +60,10 @@ rt::Listener LevelEngine::tap(std::string name, std::function<void(rt::ClipRef)>
   });
 }
 
+void LevelEngine::listen(rt::ClipRef clip, const std::string& name, std::function<void(rt::ClipRef)> fn) {
+  if (!clip.hasTap(name)) clip.addTap(tap(name, std::move(fn)));
+}
+
 rt::Glow LevelEngine::glow() { return rt::Glow{0xFF0000, 2, 5, 5, 2, 1, false, false}; }
 
 void LevelEngine::Level_process() {

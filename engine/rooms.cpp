@@ -66,7 +66,7 @@ void LevelEngine::NAVIGATION_FUN() {
       a.setVisible(true);
       a.setHandCursor(true);
       a.setValue("num", k);
-      a.addTap(tap("BTN_NAVIGATE_FUN", [this](rt::ClipRef arrow) { BTN_NAVIGATE_FUN(arrow); }));
+      listen(a, "BTN_NAVIGATE_FUN", [this](rt::ClipRef arrow) { BTN_NAVIGATE_FUN(arrow); });
     } else {
       a.setHandCursor(false);
       a.setVisible(false);
@@ -91,7 +91,7 @@ void LevelEngine::ZOOM_CALL_FUN(int room, int first, int last) {
     ZOOM_CHECK_FUN(room, i);
     if (COMPLETE_ARR.get(room).get(i, 1) == 0) {
       h.setHandCursor(true);
-      h.addTap(tap("ZOOM_PRESS_FUN", [this](rt::ClipRef hot) { ZOOM_PRESS_FUN(hot); }));
+      listen(h, "ZOOM_PRESS_FUN", [this](rt::ClipRef hot) { ZOOM_PRESS_FUN(hot); });
     } else {
       h.setHandCursor(false);
       h.removeTap("ZOOM_PRESS_FUN");
@@ -127,7 +127,7 @@ void LevelEngine::BTN_VISIBLE_FUN() {
   down.setVisible(true);
   for (const char* name : {"RightBtn", "LeftBtn", "UpBtn"}) arrow(name).setVisible(false);
   down.setHandCursor(true);
-  down.addTap(tap("DownBtn_fun", [this](rt::ClipRef) { DownBtn_fun(); }));
+  listen(down, "DownBtn_fun", [this](rt::ClipRef) { DownBtn_fun(); });
 }
 
 void LevelEngine::ZOOM_RE_SET_FUN() {
