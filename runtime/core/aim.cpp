@@ -73,21 +73,23 @@ bool inside(const ClipRef& clip, const ClipNode* ancestor) {
   return false;
 }
 
-// The centre first, then the points of a 9 by 9 grid over the box, nearest the centre first.
-std::vector<Point> pointsToTry(const Box& box) {
+// The points of a 9 by 9 grid over the box, nearest its centre first (grid order among equals).
+std::vector<Point> gridToTry(const Box& box) {
   constexpr int kSteps = 9;
   const Point centre = box.centre();
-  std::vector<Point> grid;
+  std::vector<std::pair<double, Point>> grid;
+  grid.reserve(kSteps * kSteps);
   for (int i = 0; i < kSteps; ++i) {
     for (int j = 0; j < kSteps; ++j) {
-      grid.push_back(
-          {box.x0 + (i + 0.5) * (box.x1 - box.x0) / kSteps, box.y0 + (j + 0.5) * (box.y1 - box.y0) / kSteps});
+      const Point p{box.x0 + (i + 0.5) * (box.x1 - box.x0) / kSteps, box.y0 + (j + 0.5) * (box.y1 - box.y0) / kSteps};
+      grid.emplace_back(std::hypot(p.x - centre.x, p.y - centre.y), p);
     }
   }
-  auto distance = [&](Point p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
-  std::stable_sort(grid.begin(), grid.end(), [&](Point a, Point b) { return distance(a) < distance(b); });
-  grid.insert(grid.begin(), centre);
-  return grid;
+  std::stable_sort(grid.begin(), grid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Point> points;
+  points.reserve(grid.size());
+  for (const auto& [distance, p] : grid) points.push_back(p);
+  return points;
 }
 
 std::string pointText(Point p) {
@@ -127,14 +129,18 @@ Stage::Aim Stage::aim(const ClipRef& target) const {
   }
   if (box.empty()) return refuse(Delivery::OffStage, n.get());
 
-  for (Point p : pointsToTry(box)) {
+  // The centre first; the grid only when something else takes the tap there.
+  auto reaches = [&](Point p) {
     ClipRef hit = hitTest(p);
-    if (inside(hit, n.get())) {
-      aim.outcome = Delivery::Delivered;
-      aim.at = p;
-      aim.hit = hit;
-      return aim;
-    }
+    if (!inside(hit, n.get())) return false;
+    aim.outcome = Delivery::Delivered;
+    aim.at = p;
+    aim.hit = hit;
+    return true;
+  };
+  if (reaches(box.centre())) return aim;
+  for (Point p : gridToTry(box)) {
+    if (reaches(p)) return aim;
   }
   aim.outcome = Delivery::Covered;
   aim.at = box.centre();
