@@ -165,25 +165,27 @@ Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind) {
 ClipRef Stage::hitTest(Point p) const {
   struct Visit {
     Point p;
-    std::shared_ptr<ClipNode> operator()(const std::shared_ptr<ClipNode>& n, double ox, double oy) const {
-      if (!n->visible) return nullptr;
-      if (n->placement && n->placement->mask) {
-        const auto& m = *n->placement->mask;
+    const std::shared_ptr<ClipNode>* operator()(const std::shared_ptr<ClipNode>& held, double ox, double oy) const {
+      const ClipNode& n = *held;
+      if (!n.visible) return nullptr;
+      if (n.placement && n.placement->mask) {
+        const auto& m = *n.placement->mask;
         if (p.x < ox + m[0] || p.x >= ox + m[0] + m[2] || p.y < oy + m[1] || p.y >= oy + m[1] + m[3]) return nullptr;
       }
-      const double ax = ox + n->x, ay = oy + n->y;
-      if (n->mouseChildren) {
-        for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) {
-          if (auto hit = (*this)(*it, ax, ay)) return hit;
+      const double ax = ox + n.x, ay = oy + n.y;
+      if (n.mouseChildren) {
+        for (auto it = n.children.rbegin(); it != n.children.rend(); ++it) {
+          if (const auto* hit = (*this)(*it, ax, ay)) return hit;
         }
       }
-      if (n->mouseEnabled && n->w > 0 && n->h > 0 && p.x >= ax && p.x < ax + n->w && p.y >= ay && p.y < ay + n->h) {
-        return n;
+      if (n.mouseEnabled && n.w > 0 && n.h > 0 && p.x >= ax && p.x < ax + n.w && p.y >= ay && p.y < ay + n.h) {
+        return &held;
       }
       return nullptr;
     }
   };
-  return ClipRef(Visit{p}(root_, 0, 0));
+  const auto* hit = Visit{p}(root_, 0, 0);
+  return hit ? ClipRef(*hit) : ClipRef();
 }
 
 }  // namespace rt
