@@ -24,7 +24,7 @@ Listener Listener::unique(std::function<void(const TapEvent&)> fn) {
 // ClipNode
 
 ClipNode::ClipNode(Stage& s, const Symbol* sym, const Placement* p, int index)
-    : stage(s), symbol(sym), placement(p), placementIndex(index) {}
+    : mask(p && p->mask ? &*p->mask : nullptr), stage(s), symbol(sym), placement(p), placementIndex(index) {}
 
 std::string ClipNode::path() const {
   if (!parent) return placement ? name : "/";
@@ -51,7 +51,7 @@ std::string ClipNode::describe() const {
 }
 
 void ClipNode::setPlaying(bool on) {
-  if (on && !playing_) stage.displayOrderChanged();
+  if (on && !playing_) stage.clipStarted(*this);
   playing_ = on;
 }
 
@@ -285,7 +285,7 @@ void ClipRef::setChildIndex(int index) {
   auto n = lock();
   if (!n || !n->parent) return;
   auto& s = n->parent->children;
-  n->stage.displayOrderChanged();
+  n->stage.clipMoved();
   s.erase(std::find(s.begin(), s.end(), n));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, n);

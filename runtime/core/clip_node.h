@@ -1,5 +1,6 @@
 #pragma once
 // The runtime's side of a clip. Game code never sees this type: it holds ClipRef handles.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,21 +23,32 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
  public:
   ClipNode(Stage& stage, const Symbol* symbol, const Placement* placement, int placementIndex);
 
+  // What the walks over the tree read (the frame pass's list of playing clips, the hit test,
+  // drawing) comes first, so that a walk reads one short stretch of each clip.
+  std::vector<std::shared_ptr<ClipNode>> children;
+  ClipNode* parent = nullptr;  // valid while attached: the parent owns its children
+  double x = 0, y = 0, w = 0, h = 0;
+  bool visible = true, mouseEnabled = true, mouseChildren = true;
+
+ private:
+  bool playing_ = false;
+
+ public:
+  const std::array<double, 4>* mask = nullptr;  // the placement's mask, if it has one
+
   Stage& stage;
   const Symbol* symbol;        // null for a text field
   const Placement* placement;  // null for the root clip
   int placementIndex;          // index of the placement in the parent's symbol
   std::string name;
-  ClipNode* parent = nullptr;  // valid while attached: the parent owns its children
-  std::vector<std::shared_ptr<ClipNode>> children;
   bool childrenInArtOrder = true;  // by placement index, until code moves one of them
 
   int frame = 1;
   bool destroyed = false;
   uint64_t createdInPass = 0;  // the frame pass during which it was created, 0 = between passes
 
-  double x = 0, y = 0, w = 0, h = 0;
-  bool visible = true, hand = false, mouseEnabled = true, mouseChildren = true;
+  bool hand = false;
+  bool inPlayingList = false;  // the stage's list of playing clips holds it, or will at the next pass
   std::vector<Listener> taps, presses;
   std::optional<Glow> glow;
   bool isText = false;
@@ -66,7 +78,6 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   void detach();
 
  private:
-  bool playing_ = false;
   const SymbolPlacements* placements_ = nullptr;  // the stage's, for the symbol
   const SymbolPlacements& placements();
   std::shared_ptr<ClipNode> makeChild(size_t index);

@@ -84,26 +84,86 @@ void Stage::runDeferred() {
   due_.clear();
 }
 
+namespace {
+
+void dropStopped(std::vector<std::shared_ptr<ClipNode>>& clips) {
+  std::erase_if(clips, [](const auto& n) {
+    const bool gone = n->destroyed || !n->playing();
+    if (gone) n->inPlayingList = false;
+    return gone;
+  });
+}
+
+int depthOf(const ClipNode* n) {
+  int depth = 0;
+  for (; n->parent; n = n->parent) ++depth;
+  return depth;
+}
+
+// Whether `a` comes before `b` in display order: a parent before its children, and of two
+// clips apart, the one below the lower of the siblings their lines from the root part at. Both
+// stand on the stage.
+bool shownBefore(const ClipNode* a, const ClipNode* b) {
+  int da = depthOf(a), db = depthOf(b);
+  const ClipNode *x = a, *y = b;
+  for (; da > db; --da) x = x->parent;
+  for (; db > da; --db) y = y->parent;
+  if (x == y) return a != b && x == a;  // one holds the other
+  while (x->parent != y->parent) x = x->parent, y = y->parent;
+  if (x->parent->childrenInArtOrder) return x->placementIndex < y->placementIndex;
+  for (const auto& c : x->parent->children) {
+    if (c.get() == x) return true;
+    if (c.get() == y) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 // Every playing clip advances one frame, in display order as it stood when advancing began:
 // parents before children, lower children before higher ones. The list is not changed while it
 // is gone through: what starts playing or is added during the pass waits for the next one.
 void Stage::advancePlaying() {
-  if (playingStale_) listPlaying();
+  if (playingMoved_ || !started_.empty()) orderPlaying();
   for (const auto& n : playing_) {
     if (n->destroyed || !n->playing() || n->pendingDeferred || n->createdInPass == pass_) continue;
     n->advance();
   }
-  std::erase_if(playing_, [](const auto& n) { return n->destroyed || !n->playing(); });
+  dropStopped(playing_);
+}
+
+void Stage::clipStarted(ClipNode& node) {
+  if (node.inPlayingList) return;
+  node.inPlayingList = true;
+  started_.push_back(node.shared_from_this());
+}
+
+void Stage::orderPlaying() {
+  dropStopped(playing_);
+  dropStopped(started_);
+  if (playingMoved_) {
+    listPlaying();  // a clip moved among its siblings: one walk over the tree lists them in order
+  } else {
+    // The clips that started, in order among themselves, each put in its place after the last.
+    const auto before = [](const auto& a, const auto& b) { return shownBefore(a.get(), b.get()); };
+    std::sort(started_.begin(), started_.end(), before);
+    auto from = playing_.begin();
+    for (auto& n : started_) from = std::next(playing_.insert(std::upper_bound(from, playing_.end(), n, before), std::move(n)));
+  }
+  started_.clear();
+  playingMoved_ = false;
 }
 
 void Stage::listPlaying() {
-  playingStale_ = false;
   playing_.clear();
   walk_.assign(1, root_.get());
   while (!walk_.empty()) {
     ClipNode* n = walk_.back();
     walk_.pop_back();
-    if (n->playing()) playing_.push_back(n->shared_from_this());
+    if (n->playing()) {
+      n->inPlayingList = true;
+      playing_.push_back(n->shared_from_this());
+    }
     for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) walk_.push_back(it->get());
   }
 }
@@ -168,8 +228,8 @@ ClipRef Stage::hitTest(Point p) const {
     const std::shared_ptr<ClipNode>* operator()(const std::shared_ptr<ClipNode>& held, double ox, double oy) const {
       const ClipNode& n = *held;
       if (!n.visible) return nullptr;
-      if (n.placement && n.placement->mask) {
-        const auto& m = *n.placement->mask;
+      if (n.mask) {
+        const auto& m = *n.mask;
         if (p.x < ox + m[0] || p.x >= ox + m[0] + m[2] || p.y < oy + m[1] || p.y >= oy + m[1] + m[3]) return nullptr;
       }
       const double ax = ox + n.x, ay = oy + n.y;

@@ -105,9 +105,10 @@ class Stage {
 
   // For the clips themselves.
   void scheduleDeferred(ClipNode& node, int frame);
-  // A clip started playing (a new one that plays too) or a clip was moved among its siblings:
-  // the list of playing clips in display order is made again before the next pass advances them.
-  void displayOrderChanged() { playingStale_ = true; }
+  // The list of playing clips in display order hears of a clip that starts playing (a new one
+  // that plays too) and of a clip moved among its siblings; the next pass puts it in order.
+  void clipStarted(ClipNode& node);
+  void clipMoved() { playingMoved_ = true; }
   std::shared_ptr<ClipNode> create(const Placement& placement, int index, const Symbol* symbol);
   const SymbolPlacements& placements(const Symbol& symbol);
   uint64_t creationPass() const { return inPass_ ? pass_ : 0; }
@@ -119,6 +120,7 @@ class Stage {
   Delivery deliverAimed(const ClipRef& target, Kind kind);
   void runDeferred();
   void advancePlaying();
+  void orderPlaying();
   void listPlaying();
 
   const ArtLibrary& art_;
@@ -127,11 +129,12 @@ class Stage {
   bool inPass_ = false;
   // The buffers of a pass are kept from pass to pass, so that a pass allocates nothing.
   std::vector<std::weak_ptr<ClipNode>> deferred_, due_;
-  // The playing clips in display order as of the last pass: no walk over the tree is needed while
-  // no clip starts playing and none is moved. A clip that stopped or was destroyed since is
+  // The playing clips in display order as of the last pass. A clip that starts playing waits in
+  // started_ and is put in its place by the next pass, found by halving the list; a move makes
+  // the list again in one walk over the tree. A clip that stopped or was destroyed since is
   // skipped, and dropped at the end of the pass.
-  std::vector<std::shared_ptr<ClipNode>> playing_;
-  bool playingStale_ = true;
+  std::vector<std::shared_ptr<ClipNode>> playing_, started_;
+  bool playingMoved_ = false;
   std::vector<ClipNode*> walk_;
   std::unordered_map<const Symbol*, SymbolPlacements> placements_;
   Point pointer_;

@@ -211,6 +211,33 @@ TEST_F(HookTest, AClipRaisedBetweenPassesAdvancesInItsNewPlace) {
   EXPECT_EQ(log, (std::vector<std::string>{"seq@2", "top@2", "top@3", "seq@3"}));
 }
 
+// A clip that starts between passes joins the playing ones in its display place: by the art's
+// order, or by the order code left its siblings in.
+TEST_F(HookTest, AClipThatStartsBetweenPassesAdvancesInItsPlaceAmongThePlayingOnes) {
+  for (int f : {2, 3}) {
+    record(seq, f, "seq");
+    record(top, f, "top");
+  }
+  top.play();
+  pass();
+  seq.play();  // below top
+  pass();
+  EXPECT_EQ(log, (std::vector<std::string>{"top@2", "seq@2", "top@3"}));
+}
+
+TEST_F(HookTest, AClipThatStartsAfterItWasRaisedAdvancesAboveTheOthers) {
+  for (int f : {2, 3}) {
+    record(seq, f, "seq");
+    record(top, f, "top");
+  }
+  seq.raiseToTop();
+  top.play();
+  pass();
+  seq.play();
+  pass();
+  EXPECT_EQ(log, (std::vector<std::string>{"top@2", "top@3", "seq@2"}));
+}
+
 TEST_F(HookTest, AClipThatStartsPlayingDuringAPassAdvancesFromTheNext) {
   seq.setHook(2, "start top", [this] { top.play(); });
   seq.play();
