@@ -1,10 +1,14 @@
 #include "runtime/core/art.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
-#include <utility>
 #include <functional>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/file_read.h"
 #include "runtime/core/json_document.h"
@@ -301,7 +305,13 @@ bool readSymbol(Reader& r, Value j, const Path& path, Symbol& s) {
   return true;
 }
 
-bool readSymbols(Reader& r, Value doc, ArtLibrary& lib) {
+bool definedTwice(Reader& r, std::string_view name) {
+  return r.fail(Path(Path(Path(), "symbols"), name), "symbol " + named(name) + " is defined twice");
+}
+
+// Reads the file's symbols into `lib`; `order`, when given, gets their names in the file's order
+// (up to and including the one that failed).
+bool readSymbols(Reader& r, Value doc, ArtLibrary& lib, std::vector<std::string_view>* order = nullptr) {
   Value symbols = doc.find("symbols");
   if (!symbols) return true;
   const Path whole, all(whole, "symbols");
@@ -309,7 +319,8 @@ bool readSymbols(Reader& r, Value doc, ArtLibrary& lib) {
   for (const json::Member& m : symbols.members()) {
     const Path path(all, m.key);
     auto [it, added] = lib.symbols.try_emplace(std::string(m.key));
-    if (!added) return r.fail(path, "symbol " + named(m.key) + " is defined twice");
+    if (!added) return definedTwice(r, m.key);
+    if (order) order->push_back(it->first);
     it->second.name = m.key;
     if (!readSymbol(r, m.value, path, it->second)) return false;
   }
@@ -391,37 +402,91 @@ FileRead readArtFile(const std::filesystem::path& path, const std::filesystem::p
   return readRegularFile(path, kArtFileLimit, artRoot(dir));
 }
 
-// Reads the included file `name` (its place in the manifest: `at`) into the library; the error
-// names the included file and the JSON path inside it.
-bool readInclude(Value name, const std::string& file, const std::string& at, ArtLibrary& lib, std::string& error) {
+// One included file, read on its own: its sounds and symbols, the names of its symbols in the
+// file's order, and the first fault found in it (which names the file and the JSON path).
+struct IncludedFile {
+  std::string path;
+  ArtLibrary part;
+  std::vector<std::string_view> order;  // keys of part.symbols
+  std::string error;
+};
+
+// Reads the included file `name` (its place in the manifest: `at`).
+void readInclude(Value name, const std::string& file, const std::string& at, const std::filesystem::path& dir,
+                 IncludedFile& out) {
   const std::string where = printable(file) + ": at " + at + ": ";
   if (!name.isString()) {
-    error = where + "expected a file name";
-    return false;
+    out.error = where + "expected a file name";
+    return;
   }
   if (!insideArtDirectory(name.text())) {
-    error = where + "expected a file name inside the art directory, found " + named(name.text());
-    return false;
+    out.error = where + "expected a file name inside the art directory, found " + named(name.text());
+    return;
   }
-  const std::filesystem::path path = lib.dir / name.text();
-  const FileRead read = readArtFile(path, lib.dir);
+  const std::filesystem::path path = dir / name.text();
+  out.path = path.string();
+  const FileRead read = readArtFile(path, dir);
   if (!read.text) {
-    error = where + "cannot read " + printable(path.string()) + ": " + read.error;
-    return false;
+    out.error = where + "cannot read " + printable(out.path) + ": " + read.error;
+    return;
   }
-  const json::Document part(*read.text);
-  if (!part.ok()) {
-    error = printable(path.string()) + ": not valid JSON at " + part.error();
-    return false;
+  const json::Document doc(*read.text);
+  if (!doc.ok()) {
+    out.error = printable(out.path) + ": not valid JSON at " + doc.error();
+    return;
   }
-  Reader r(path.string());
-  if (!part.root().isObject()) {
+  Reader r(out.path);
+  if (!doc.root().isObject()) {
     r.fail(Path(), "expected an object with symbols");
-  } else if (readSounds(r, part.root(), lib)) {
-    readSymbols(r, part.root(), lib);
+  } else if (readSounds(r, doc.root(), out.part)) {
+    readSymbols(r, doc.root(), out.part, &out.order);
   }
-  error = r.error();
-  return !r.failed();
+  out.error = r.error();
+}
+
+// Adds an included file to the library, as if it had been read after the files before it: a
+// symbol that an earlier file defines is reported before any later fault of this file.
+bool addInclude(IncludedFile& file, ArtLibrary& lib, std::string& error) {
+  for (std::string_view name : file.order) {
+    if (lib.symbols.contains(name)) {
+      Reader r(file.path);
+      definedTwice(r, name);
+      error = r.error();
+      return false;
+    }
+  }
+  if (!file.error.empty()) {
+    error = std::move(file.error);
+    return false;
+  }
+  for (auto& [sound, path] : file.part.sounds) lib.sounds[sound] = std::move(path);
+  lib.symbols.merge(file.part.symbols);
+  return true;
+}
+
+// Reads the included files on a few threads (the level files are most of the art), and adds them
+// to the library in the manifest's order. Where no thread can be started, this one reads them all.
+bool readIncludes(Value include, const std::string& file, ArtLibrary& lib, std::string& error) {
+  std::vector<Value> names;
+  for (Value name : include.elements()) names.push_back(name);
+  std::vector<IncludedFile> files(names.size());
+  std::atomic<size_t> next = 0;
+  auto readRest = [&] {
+    for (size_t i; (i = next++) < names.size();) readInclude(names[i], file, "/include/" + std::to_string(i), lib.dir, files[i]);
+  };
+  {
+    const size_t helpers = std::min<size_t>(names.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::jthread> readers;
+    try {
+      while (readers.size() < helpers) readers.emplace_back(readRest);
+    } catch (const std::system_error&) {
+    }
+    readRest();
+  }
+  for (IncludedFile& f : files) {
+    if (!addInclude(f, lib, error)) return false;
+  }
+  return true;
 }
 
 ArtLoad loadManifest(Value doc, const std::string& file, const std::filesystem::path& dir) {
@@ -456,10 +521,7 @@ ArtLoad loadManifest(Value doc, const std::string& file, const std::filesystem::
       out.error = printable(file) + ": at /include: expected a list of file names";
       return out;
     }
-    size_t i = 0;
-    for (Value name : include.elements()) {
-      if (!readInclude(name, file, "/include/" + std::to_string(i++), lib, out.error)) return out;
-    }
+    if (!readIncludes(include, file, lib, out.error)) return out;
   }
   if (!lib.find(lib.root)) {
     out.error = printable(file) + ": at /root: unknown symbol " + named(lib.root);

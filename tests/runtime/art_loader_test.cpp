@@ -179,6 +179,34 @@ TEST(ArtLoader, IncludedFilesAreNamedInTheirOwnErrors) {
   EXPECT_NE(load.error.find("cannot read"), std::string::npos) << load.error;
 }
 
+// The included files are read side by side, yet the library and its first error are those of
+// reading them one after the other in the manifest's order.
+TEST(ArtLoader, IncludedFilesCountInTheManifestsOrder) {
+  const escape::testing::TempDir scratch("escape-art-order");
+  const auto dir = scratch / "art";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "game.json") << manifest(R"({"Root":{}})", R"("include":["a.json","b.json","c.json"],)");
+  std::ofstream(dir / "a.json") << R"({"sounds":{"Click":"a.wav"},"symbols":{"A":{}}})";
+  std::ofstream(dir / "c.json") << R"({"sounds":{"Click":"c.wav"},"symbols":{"C":{}}})";
+  std::ofstream(dir / "b.json") << R"({"symbols":{"B":{}}})";
+  ArtLoad load = loadArt(dir / "game.json");
+  ASSERT_TRUE(load.art) << load.error;
+  EXPECT_TRUE(load.art->find("A") && load.art->find("B") && load.art->find("C"));
+  EXPECT_EQ(load.art->sounds.at("Click"), "c.wav");  // the later file's sound
+
+  // b.json repeats a.json's symbol before a fault of its own; c.json is faulty too.
+  std::ofstream(dir / "b.json") << R"({"symbols":{"B":{},"A":{},"Bad":{"frames":1,"labels":{"x":2}}}})";
+  std::ofstream(dir / "c.json") << "{";
+  load = loadArt(dir / "game.json");
+  ASSERT_FALSE(load.art);
+  EXPECT_NE(load.error.find("b.json: at /symbols/A: symbol 'A' is defined twice"), std::string::npos) << load.error;
+
+  // Without the repeat, b.json's own fault comes before c.json's.
+  std::ofstream(dir / "b.json") << R"({"symbols":{"Bad":{"frames":1,"labels":{"x":2}}}})";
+  load = loadArt(dir / "game.json");
+  EXPECT_NE(load.error.find("b.json: at /symbols/Bad/labels/x"), std::string::npos) << load.error;
+}
+
 // An art directory in a scratch folder: game.json includes rooms.json, and a file outside.txt
 // lies beside the directory. Each case puts something hostile in the place of one of the two.
 class ArtDirectory {
