@@ -1,6 +1,8 @@
 #include "app/session.h"
 
+#include <future>
 #include <iostream>
+#include <system_error>
 
 #include "runtime/services/forced_network.h"
 #include "runtime/services/linux_network.h"
@@ -8,12 +10,31 @@
 
 namespace escape::app {
 
+namespace {
+
+// The art, read on a thread of its own while the saved games are opened (or at `get`, where no
+// thread can be started): each takes a few milliseconds at every start, and neither needs the other.
+std::future<rt::ArtLoad> loadArtAside(const std::filesystem::path& manifest) {
+  auto load = [manifest] { return rt::loadArt(manifest); };
+  try {
+    return std::async(std::launch::async, load);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, load);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Session> Session::create(const Options& options, std::string& error) {
   if (!options.headless && options.frontEnd == nullptr) {
     error = "the desktop game needs its front end for the sound and the browser";
     return nullptr;
   }
-  rt::ArtLoad load = rt::loadArt(options.artDir / "game.json");
+  std::future<rt::ArtLoad> art = loadArtAside(options.artDir / "game.json");
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  auto stores = std::make_unique<rt::StoreDatabase>(options.dataDir / rt::StoreDatabase::kFileName);
+  rt::ArtLoad load = art.get();
   if (!load.art) {
     error = load.error;
     return nullptr;
@@ -22,9 +43,7 @@ std::unique_ptr<Session> Session::create(const Options& options, std::string& er
   s->art_ = std::move(*load.art);
   s->runtime_ = std::make_unique<rt::Runtime>(s->art_);
   rt::EventLoop& loop = s->runtime_->loop;
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  s->stores_ = std::make_unique<rt::StoreDatabase>(options.dataDir / rt::StoreDatabase::kFileName);
+  s->stores_ = std::move(stores);
   // Said once, to the player: the saved games can still be continued, but nothing new is kept.
   if (const std::string& why = s->stores_->notSaving(); !why.empty()) {
     std::cerr << "Progress will not be saved: " << why << " (" << options.dataDir.string() << ")." << std::endl;
