@@ -92,6 +92,11 @@ void MainClass::endLevelAfterAd(uint64_t run) {
   ad.gotoAndStop("a1");
   ad.setVisible(false);
   FinalAdShow = false;
+  showFinalPage();
+}
+
+// The level's own clips leave the stage and its final page shows.
+void MainClass::showFinalPage() {
   if (LevelEngine* level = slot(LEVEL_NUM).get()) {
     level->REMOVE_LIST();
     level->FINAL_PAGE_FUN();
@@ -121,12 +126,7 @@ void MainClass::GAME_AD_FUN() {
       FinalAdShow = false;
       ADS_SUBCLIP.gotoAndStop("a4");
       ADSCLIP.gotoAndStop("a1");
-      if (running) {
-        if (LevelEngine* level = slot(LEVEL_NUM).get()) {
-          level->REMOVE_LIST();
-          level->FINAL_PAGE_FUN();
-        }
-      }
+      if (running) showFinalPage();
       InterstitialAdFun();
     });
   });

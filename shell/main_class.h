@@ -129,6 +129,7 @@ class MainClass : public LevelHost {
   void armRateButton();  // the title's and the instructions' rate button
   bool adClipRunning() const;  // nMc stands at "a2": the level-end advertisement runs
   void endLevelAfterAd(uint64_t run);
+  void showFinalPage();
   void hook(rt::ClipRef clip, std::string_view label, std::string name, void (MainClass::*fn)());
   rt::Listener tap(std::string name, std::function<void(rt::ClipRef)> fn);
 
