@@ -18,7 +18,10 @@ void EventHandler::handle(const SDL_Event& e) {
     case SDL_APP_WILLENTERBACKGROUND: app_.focusLost(); break;
     case SDL_APP_DIDENTERFOREGROUND: app_.focusGained(); break;
     case SDL_WINDOWEVENT: windowEvent(e.window); break;
-    case SDL_KEYDOWN: app_.keyDown(e.key.keysym.sym, e.key.repeat != 0); break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F2 && !e.key.repeat) captions_ = !captions_;
+      app_.keyDown(e.key.keysym.sym, e.key.repeat != 0);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && realMouse(e.button.which)) pointer_.down(kMouse, fromWindow(e.button.x, e.button.y));
       break;

@@ -21,6 +21,9 @@ class EventHandler {
   Viewport viewport() const { return {window_, {stage_.width(), stage_.height()}, stage_.stretchToScreen()}; }
   AppEvents& app() { return app_; }
   const PointerInput& pointer() const { return pointer_; }
+  // Whether the clips' captions show: F2, the developer's key, turns them on and off.
+  bool captionsShown() const { return captions_; }
+  void showCaptions(bool on) { captions_ = on; }
 
  private:
   void windowEvent(const SDL_WindowEvent& e);
@@ -31,6 +34,7 @@ class EventHandler {
   Size window_;
   AppEvents app_;
   PointerInput pointer_;
+  bool captions_ = false;
 };
 
 }  // namespace rt::sdl

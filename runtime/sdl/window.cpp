@@ -115,6 +115,7 @@ class DesktopWindow {
 bool DesktopWindow::open(const WindowOptions& options, std::string& error) {
   if (!view_.open(options, error)) return false;
   events_ = std::make_unique<EventHandler>(runtime_, lifecycle_, view_.ads(), windowSize(view_.window()));
+  events_->showCaptions(options.captions);
   arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   SDL_EnableScreenSaver();
@@ -133,9 +134,8 @@ void DesktopWindow::run(bool exitAfterFirstFrame) {
     while (SDL_PollEvent(&e)) {
       events_->handle(e);
       if (e.type == SDL_WINDOWEVENT) redraw = true;
-      // F2 is the developer's: the clips' captions on and off.
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) {
-        view_.painter().setCaptions(!view_.painter().captions());
+      if (events_->captionsShown() != view_.painter().captions()) {
+        view_.painter().setCaptions(events_->captionsShown());
         redraw = true;
       }
     }

@@ -223,6 +223,18 @@ TEST_F(EventHandlerTest, DeviceKeysGoToTheGameOncePerPress) {
   EXPECT_EQ(log, (Log{"key back", "key menu", "key search"}));
 }
 
+TEST_F(EventHandlerTest, F2TurnsTheCaptionsOnAndOffOncePerPressAndIsNoDeviceKey) {
+  EXPECT_FALSE(handler->captionsShown());
+  send(key(SDL_KEYDOWN, SDLK_F2));
+  EXPECT_TRUE(handler->captionsShown());
+  send(key(SDL_KEYDOWN, SDLK_F2, true));  // held down
+  send(key(SDL_KEYUP, SDLK_F2));
+  EXPECT_TRUE(handler->captionsShown());
+  send(key(SDL_KEYDOWN, SDLK_F2));
+  EXPECT_FALSE(handler->captionsShown());
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(EventHandlerTest, FocusChangesActivateAndDeactivateOncePerChange) {
   send(window(SDL_WINDOWEVENT_FOCUS_LOST));  // never active yet
   send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
