@@ -1,15 +1,14 @@
 // The game's one program: the desktop game, the headless script player and the screenshot tool.
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <map>
 
 #include "app/front_end_module.h"
 #include "app/headless_host.h"
 #include "app/session.h"
+#include "app/temporary_data_directory.h"
 #include "build_settings.h"
 #include "runtime/core/debug.h"
 #include "runtime/core/file_read.h"
@@ -54,31 +53,6 @@ std::string windowSideRefusal(const std::string& side) {
 std::string dataDirRefusal(const std::string& dir) {
   return dir.empty() ? "an empty name is no directory; leave the option out for the usual place" : "";
 }
-
-// A data directory of the run's own, made at its start and removed with all it holds at its end,
-// so that a headless run never writes over the player's saved games.
-class TemporaryDataDirectory {
- public:
-  bool make(std::string& error) {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    std::string pattern = ((ec ? std::filesystem::path("/tmp") : base) / "escape-data-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      error = "cannot make a temporary data directory " + pattern + ": " + std::strerror(errno);
-      return false;
-    }
-    path_ = pattern;
-    return true;
-  }
-  ~TemporaryDataDirectory() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // An option whose value is one of the names of `choices`, given by its name only.
 template <typename T>
@@ -223,7 +197,7 @@ int main(int argc, char** argv) {
 
   escape::app::Options options;
   options.artDir = cl.artDir;
-  TemporaryDataDirectory scratch;
+  escape::app::TemporaryDataDirectory scratch;
   if (!cl.dataDir.empty()) {
     options.dataDir = cl.dataDir;
   } else if (cl.headless || !cl.windowScript.empty()) {

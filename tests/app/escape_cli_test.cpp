@@ -179,6 +179,21 @@ TEST_F(EscapeProgram, EachHeadlessRunWithoutADataDirectoryHasAFreshOneOfItsOwn) 
   EXPECT_EQ(looked, 0) << lookedOut;
 }
 
+// The run's temporary data directory goes also when the run is stopped by Ctrl-C, a kill or the
+// terminal closing (the fixture finds the temporary directory empty); the run still ends by the
+// signal, as it would have without the directory.
+TEST_F(EscapeProgram, AHeadlessRunStoppedByASignalRemovesItsDataDirectory) {
+  // Saves, then plays on for days of game time, which takes far longer than the test waits.
+  std::string script = kSaveALevel;
+  for (int i = 0; i < 20; ++i) script += "wait 900000000\n";
+  const auto file = this->file("long.esc", script);
+  for (const char* signal : {"INT", "TERM", "HUP"}) {
+    auto [status, out] = run("--headless --script " + file.string(), "", 0, std::string("timeout -s ") + signal + " 1");
+    EXPECT_EQ(status, 124) << signal << ": the run ended before it was stopped\n" << out;
+    EXPECT_TRUE(fs::is_empty(tmp())) << signal << ": the data directory was left behind";
+  }
+}
+
 TEST_F(EscapeProgram, ADataDirectoryNamedByTheOptionOrTheEnvironmentKeepsItsSaves) {
   const auto save = file("save.esc", kSaveALevel);
   const auto look = file("look.esc", "expect store path1 CFRAME 1\n");
