@@ -55,7 +55,12 @@ void ClipNode::setPlaying(bool on) {
   playing_ = on;
 }
 
-void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>> added) {
+void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>>& added) {
+  for (auto& child : added) child->parent = this;
+  if (children.empty()) {
+    children.swap(added);
+    return;
+  }
   // Each new child goes before the first child whose placement comes later in the art. The new
   // ones come in art order, so one walk along the children places them all.
   std::vector<std::shared_ptr<ClipNode>> merged;
@@ -63,7 +68,6 @@ void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>> added) {
   auto old = children.begin();
   for (auto& child : added) {
     while (old != children.end() && (*old)->placementIndex <= child->placementIndex) merged.push_back(std::move(*old++));
-    child->parent = this;
     merged.push_back(std::move(child));
   }
   std::move(old, children.end(), std::back_inserter(merged));
@@ -72,13 +76,12 @@ void ClipNode::insertChildren(std::vector<std::shared_ptr<ClipNode>> added) {
 
 const std::shared_ptr<ClipNode>* ClipNode::findChild(std::string_view wanted) {
   if (!symbol) return nullptr;
-  const auto& byName = placements().byName;
-  const auto it = byName.find(wanted);
-  if (it == byName.end()) return nullptr;
+  const std::optional<int> named = placements().named(wanted);
+  if (!named) return nullptr;
   // Children are this symbol's placements: a name that one placement alone has is found by that
   // placement's index, among children in art order by halving; one that several share (on
   // frames apart), by the name.
-  const int index = it->second;
+  const int index = *named;
   const auto at = static_cast<size_t>(index);
   if (index >= 0 && at < children.size() && children[at]->placementIndex == index) return &children[at];
   if (index >= 0 && childrenInArtOrder) {
@@ -92,13 +95,18 @@ const std::shared_ptr<ClipNode>* ClipNode::findChild(std::string_view wanted) {
   return nullptr;
 }
 
-const SymbolPlacements& ClipNode::placements() {
+SymbolPlacements& ClipNode::placements() {
   if (!placements_) placements_ = &stage.placements(*symbol);
   return *placements_;
 }
 
 std::shared_ptr<ClipNode> ClipNode::makeChild(size_t index) {
-  return stage.create(symbol->children[index], static_cast<int>(index), placements().symbols[index]);
+  SymbolPlacements& mine = placements();
+  const Symbol* sym = mine.symbols[index];
+  // The child's own children are made next: what the stage knows of its symbol goes with it.
+  SymbolPlacements*& known = mine.ofChildren[index];
+  if (!known && sym && !sym->children.empty()) known = &stage.placements(*sym);
+  return stage.create(symbol->children[index], static_cast<int>(index), sym, known);
 }
 
 void ClipNode::createChildren() { updateChildren(0, frame); }
@@ -108,14 +116,20 @@ void ClipNode::updateChildren(int oldFrame, int newFrame) {
   std::vector<std::shared_ptr<ClipNode>> gone;
   const auto leaves = [&](const std::shared_ptr<ClipNode>& c) { return c->placement && !c->placement->holds(newFrame); };
   std::copy_if(children.begin(), children.end(), std::back_inserter(gone), leaves);
-  children.erase(std::remove_if(children.begin(), children.end(), leaves), children.end());
-  for (const auto& c : gone) c->markDestroyed();
-  std::vector<std::shared_ptr<ClipNode>> added;
-  for (size_t i = 0; i < symbol->children.size(); ++i) {
-    const Placement& p = symbol->children[i];
-    if (p.holds(newFrame) && !p.holds(oldFrame)) added.push_back(makeChild(i));
+  if (!gone.empty()) {
+    children.erase(std::remove_if(children.begin(), children.end(), leaves), children.end());
+    for (const auto& c : gone) c->markDestroyed();
   }
-  if (!added.empty()) insertChildren(std::move(added));
+  const auto arrives = [&](const Placement& p) { return p.holds(newFrame) && !p.holds(oldFrame); };
+  const auto& placed = symbol->children;
+  const auto count = static_cast<size_t>(std::count_if(placed.begin(), placed.end(), arrives));
+  if (count == 0) return;
+  std::vector<std::shared_ptr<ClipNode>> added;
+  added.reserve(count);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    if (arrives(placed[i])) added.push_back(makeChild(i));
+  }
+  insertChildren(added);
 }
 
 void ClipNode::jump(int target, bool play) {

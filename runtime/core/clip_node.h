@@ -74,16 +74,18 @@ class ClipNode : public std::enable_shared_from_this<ClipNode> {
   // One frame on by playing, looping from the last frame to the first.
   void advance();
   void runHook(int frame);
+  // What the stage knows of the clip's symbol, when its creator has it at hand.
+  void knowPlacements(SymbolPlacements* known) { placements_ = known; }
   // Removes this clip from its parent and destroys it with its subtree.
   void detach();
 
  private:
-  const SymbolPlacements* placements_ = nullptr;  // the stage's, for the symbol
-  const SymbolPlacements& placements();
+  SymbolPlacements* placements_ = nullptr;  // the stage's, for the symbol
+  SymbolPlacements& placements();
   std::shared_ptr<ClipNode> makeChild(size_t index);
   void land(int frame, bool play);
   void updateChildren(int oldFrame, int newFrame);
-  void insertChildren(std::vector<std::shared_ptr<ClipNode>> added);
+  void insertChildren(std::vector<std::shared_ptr<ClipNode>>& added);
   void markDestroyed();
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/core/stage.h"
 
+#include <algorithm>
+
 #include "runtime/core/clip_node.h"
 #include "runtime/core/debug.h"
 
@@ -22,7 +24,7 @@ ClipRef Stage::root() const { return ClipRef(root_); }
 
 ClipRef Stage::find(std::string_view path) const { return root().descendant(path); }
 
-std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index, const Symbol* sym) {
+std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index, const Symbol* sym, SymbolPlacements* known) {
   auto node = std::make_shared<ClipNode>(*this, sym, &p, index);
   node->name = p.name;
   node->x = p.x;
@@ -37,21 +39,43 @@ std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index, const Sym
   }
   node->setPlaying(sym && sym->frames > 1 && !sym->stops.count(1));
   node->createdInPass = creationPass();
+  node->knowPlacements(known);
   node->createChildren();
   return node;
 }
 
-const SymbolPlacements& Stage::placements(const Symbol& symbol) {
+std::optional<int> SymbolPlacements::named(std::string_view name) const {
+  const auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                                   [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+  if (it == byName.end() || it->first != name) return std::nullopt;
+  return it->second;
+}
+
+SymbolPlacements& Stage::placements(const Symbol& symbol) {
   auto [it, made] = placements_.try_emplace(&symbol);
   SymbolPlacements& known = it->second;
   if (made) {
-    known.symbols.reserve(symbol.children.size());
-    for (size_t i = 0; i < symbol.children.size(); ++i) {
+    const size_t count = symbol.children.size();
+    known.symbols.reserve(count);
+    known.ofChildren.assign(count, nullptr);
+    known.byName.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
       const Placement& p = symbol.children[i];
       known.symbols.push_back(p.text ? nullptr : art_.find(p.symbol));
-      auto [at, first] = known.byName.try_emplace(p.name, static_cast<int>(i));
-      if (!first) at->second = -1;
+      known.byName.emplace_back(p.name, static_cast<int>(i));
     }
+    // By name, and of a name that several placements share, one entry that says so.
+    std::sort(known.byName.begin(), known.byName.end());
+    auto& names = known.byName;
+    size_t kept = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (kept > 0 && names[kept - 1].first == names[i].first) {
+        names[kept - 1].second = -1;
+      } else {
+        names[kept++] = names[i];
+      }
+    }
+    names.resize(kept);
   }
   return known;
 }

@@ -29,6 +29,7 @@
 //     placed with a mask takes taps only inside it. A tap on a clip goes through the same hit
 //     test, at a point where a pointer reaches it (Stage::aim).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,10 +43,18 @@ namespace rt {
 class ClipNode;
 
 // What the stage knows of a symbol's placements, worked out the first time a clip of that symbol
-// needs it: the symbol each placement shows, and where each instance name stands among them.
+// needs it: the symbol each placement shows, what the stage knows of that symbol in turn, and
+// where each instance name stands among them.
 struct SymbolPlacements {
-  std::vector<const Symbol*> symbols;                // null for a text field or a missing symbol
-  std::unordered_map<std::string_view, int> byName;  // the one placement of that name; -1 when several share it
+  std::vector<const Symbol*> symbols;  // null for a text field or a missing symbol
+  // Of each placement's symbol, once a clip of it has needed it.
+  std::vector<SymbolPlacements*> ofChildren;
+  // Each instance name with the one placement of that name (-1 when several share it), sorted
+  // by name: one block for the whole symbol, looked up by halving.
+  std::vector<std::pair<std::string_view, int>> byName;
+
+  // The placement of that name: its index, -1 when several share it, nullopt when none has it.
+  std::optional<int> named(std::string_view name) const;
 };
 
 class Stage {
@@ -109,8 +118,9 @@ class Stage {
   // that plays too) and of a clip moved among its siblings; the next pass puts it in order.
   void clipStarted(ClipNode& node);
   void clipMoved() { playingMoved_ = true; }
-  std::shared_ptr<ClipNode> create(const Placement& placement, int index, const Symbol* symbol);
-  const SymbolPlacements& placements(const Symbol& symbol);
+  std::shared_ptr<ClipNode> create(const Placement& placement, int index, const Symbol* symbol,
+                                   SymbolPlacements* known = nullptr);
+  SymbolPlacements& placements(const Symbol& symbol);
   uint64_t creationPass() const { return inPass_ ? pass_ : 0; }
 
  private:
