@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "runtime/core/printable.h"
 #include "runtime/script/command.h"
@@ -11,7 +11,7 @@ namespace {
 
 bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
   size_t a = 0, b = s.size();
   while (a < b && blank(s[a])) ++a;
   while (b > a && blank(s[b - 1])) --b;
@@ -19,7 +19,7 @@ std::string trim(const std::string& s) {
 }
 
 // The line without its comment: '#' starts one unless it stands inside a quoted text.
-std::string stripComment(const std::string& line) {
+std::string_view stripComment(std::string_view line) {
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\\' && quoted) {
@@ -50,7 +50,7 @@ std::string quote(std::string_view word) { return "'" + printable(word) + "'"; }
 
 // Splits at blanks; a word that starts with '"' runs to its closing quote and is read as a
 // JSON text.
-std::vector<Word> split(const std::string& s) {
+std::vector<Word> split(std::string_view s) {
   std::vector<Word> words;
   size_t i = 0;
   while (i < s.size()) {
@@ -64,7 +64,7 @@ std::vector<Word> split(const std::string& s) {
       size_t j = i + 1;
       while (j < s.size() && s[j] != '"') j += (s[j] == '\\') ? 2 : 1;
       if (j >= s.size()) throw Malformed{"a quoted text is not closed"};
-      const std::string json = s.substr(i, j - i + 1);
+      const std::string_view json = s.substr(i, j - i + 1);
       try {
         w.text = Value::parse(json).get<std::string>();
       } catch (const std::exception&) {
@@ -109,7 +109,7 @@ std::optional<long> wholeNumber(const std::string& w, double hi) {
 // The words of one line (after the verb) and the text they were read from.
 class Line {
  public:
-  Line(const std::string& text, std::vector<Word> words) : text_(text), words_(std::move(words)) {}
+  Line(std::string_view text, std::vector<Word> words) : text_(text), words_(std::move(words)) {}
 
   size_t size() const { return words_.size(); }
   const std::string& operator[](size_t i) const { return words_[i].text; }
@@ -117,11 +117,11 @@ class Line {
   // The text of words [from, to) as written.
   std::string raw(size_t from, size_t to) const {
     if (from >= to) return {};
-    return text_.substr(words_[from].begin, words_[to - 1].end - words_[from].begin);
+    return std::string(text_.substr(words_[from].begin, words_[to - 1].end - words_[from].begin));
   }
 
  private:
-  const std::string& text_;
+  std::string_view text_;
   std::vector<Word> words_;
 };
 
@@ -240,11 +240,11 @@ Condition condition(const Line& w, size_t from, size_t to) {
   throw Malformed{"unknown condition " + quote(what) + " of a clip"};
 }
 
-PointerKind pointerKind(const std::string& verb) {
+PointerKind pointerKind(std::string_view verb) {
   return verb == "tap" || verb == "tapat" ? PointerKind::Tap : PointerKind::Press;
 }
 
-Action action(const std::string& verb, const Line& w, const std::string& rest) {
+Action action(std::string_view verb, const Line& w, std::string_view rest) {
   auto need = [&](bool ok, const std::string& shape) {
     if (!ok) throw Malformed{"expected " + shape};
   };
@@ -309,7 +309,7 @@ Action action(const std::string& verb, const Line& w, const std::string& rest) {
     need(w.size() == 1, "trace on|off");
     return cmd::Trace{oneOf(w[0], {"off", "on"}, "trace on|off") == 1};
   }
-  if (verb == "echo") return cmd::Echo{rest};
+  if (verb == "echo") return cmd::Echo{std::string(rest)};
   throw Malformed{"unknown command " + quote(verb)};
 }
 
@@ -317,18 +317,22 @@ Action action(const std::string& verb, const Line& w, const std::string& rest) {
 
 Parsed parse(const std::string& text, const std::string& file) {
   Parsed out;
-  std::istringstream in(text);
-  std::string raw;
+  out.commands.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  const std::string_view all = text;
   int line = 0;
-  while (std::getline(in, raw)) {
+  for (size_t start = 0; start < all.size();) {
+    const size_t end = std::min(all.find('\n', start), all.size());
+    const std::string_view raw = all.substr(start, end - start);
+    start = end + 1;
     ++line;
+    const std::string_view written = trim(stripComment(raw));
+    if (written.empty()) continue;
     Command c;
     c.line = line;
-    c.text = trim(stripComment(raw));
-    if (c.text.empty()) continue;
-    const size_t space = c.text.find_first_of(" \t\n\v\f\r");
-    const std::string verb = c.text.substr(0, space);
-    const std::string rest = space == std::string::npos ? "" : trim(c.text.substr(space));
+    c.text = std::string(written);
+    const size_t space = written.find_first_of(" \t\n\v\f\r");
+    const std::string_view verb = written.substr(0, std::min(space, written.size()));
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : trim(written.substr(space));
     try {
       c.action = action(verb, Line(rest, split(rest)), rest);
     } catch (const Malformed& m) {
