@@ -145,13 +145,27 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
   // ---- for the level scripts ----
   // A one-shot delay that still ends on this object after it has been dropped.
   void after(double ms, std::string name, std::function<void()> fn);
-  // Hooks a label of a clip; the hook does nothing once this object is gone.
-  void hook(rt::ClipRef clip, std::string_view label, std::string name, std::function<void()> fn);
-  // A named tap listener that does nothing once this object is gone.
-  rt::Listener tap(std::string name, std::function<void(rt::ClipRef current)> fn);
+  // Hooks a label of a clip; the hook does nothing once this object is gone. (The callables are
+  // wrapped where they are written, so that a hook or listener is one callable, not two.)
+  template <class Fn>
+  void hook(rt::ClipRef clip, std::string_view label, std::string name, Fn fn) {
+    clip.setHook(label, std::move(name), [w = weak_from_this(), fn = std::move(fn)]() mutable {
+      if (auto self = w.lock()) fn();
+    });
+  }
+  // A named tap listener, fn(current clip), that does nothing once this object is gone.
+  template <class Fn>
+  rt::Listener tap(std::string name, Fn fn) {
+    return rt::Listener::named(std::move(name), [w = weak_from_this(), fn = std::move(fn)](const rt::TapEvent& e) mutable {
+      if (auto self = w.lock()) fn(e.current);
+    });
+  }
   // Adds that listener to a clip that does not have it yet (a clip takes a name once): the room
   // entry arms controls that stay on the stage from room to room.
-  void listen(rt::ClipRef clip, const std::string& name, std::function<void(rt::ClipRef current)> fn);
+  template <class Fn>
+  void listen(rt::ClipRef clip, std::string_view name, Fn fn) {
+    if (!clip.hasTap(name)) clip.addTap(tap(std::string(name), std::move(fn)));
+  }
   rt::Tweens& tweens() const { return platform_.runtime.tweens; }
   static rt::Glow glow();
 

@@ -48,22 +48,6 @@ void LevelEngine::after(double ms, std::string name, std::function<void()> fn) {
   platform_.runtime.loop.setTimeout(ms, std::move(name), [self = shared_from_this(), fn = std::move(fn)] { fn(); });
 }
 
-void LevelEngine::hook(rt::ClipRef clip, std::string_view label, std::string name, std::function<void()> fn) {
-  clip.setHook(label, std::move(name), [w = weak_from_this(), fn = std::move(fn)] {
-    if (auto self = w.lock()) fn();
-  });
-}
-
-rt::Listener LevelEngine::tap(std::string name, std::function<void(rt::ClipRef)> fn) {
-  return rt::Listener::named(std::move(name), [w = weak_from_this(), fn = std::move(fn)](const rt::TapEvent& e) {
-    if (auto self = w.lock()) fn(e.current);
-  });
-}
-
-void LevelEngine::listen(rt::ClipRef clip, const std::string& name, std::function<void(rt::ClipRef)> fn) {
-  if (!clip.hasTap(name)) clip.addTap(tap(name, std::move(fn)));
-}
-
 rt::Glow LevelEngine::glow() { return rt::Glow{0xFF0000, 2, 5, 5, 2, 1, false, false}; }
 
 void LevelEngine::Level_process() {

@@ -233,14 +233,17 @@ Stage::Delivery Stage::deliver(const ClipRef& target, Kind kind) {
   for (ClipNode* c = n.get(); c; c = c->parent) chain.push_back(c->shared_from_this());
   if (Debug::tracing()) Debug::trace(kind == Kind::Tap ? "tap" : "press", "on '" + n->path() + "'");
   ClipRef targetRef(n);
+  std::vector<std::shared_ptr<const std::function<void(const TapEvent&)>>> listeners;
   for (const auto& c : chain) {
-    if (c->destroyed) continue;
-    // A copy: a listener may remove itself or others, and each callable is held while it runs.
-    std::vector<Listener> listeners = kind == Kind::Tap ? c->taps : c->presses;
+    const std::vector<Listener>& on = kind == Kind::Tap ? c->taps : c->presses;
+    if (c->destroyed || on.empty()) continue;
+    // The callables copied: a listener may remove itself or others, and each is held while it runs.
+    listeners.clear();
+    for (const Listener& l : on) listeners.push_back(l.fn);
     ClipRef current(c);
-    for (const auto& l : listeners) {
+    for (const auto& fn : listeners) {
       if (c->destroyed) break;
-      (*l.fn)(TapEvent{targetRef, current});
+      (*fn)(TapEvent{targetRef, current});
     }
   }
   return Delivery::Delivered;
