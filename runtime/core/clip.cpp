@@ -101,12 +101,15 @@ SymbolPlacements& ClipNode::placements() {
 }
 
 std::shared_ptr<ClipNode> ClipNode::makeChild(size_t index) {
-  SymbolPlacements& mine = placements();
-  const Symbol* sym = mine.symbols[index];
-  // The child's own children are made next: what the stage knows of its symbol goes with it.
-  SymbolPlacements*& known = mine.ofChildren[index];
-  if (!known && sym && !sym->children.empty()) known = &stage.placements(*sym);
-  return stage.create(symbol->children[index], static_cast<int>(index), sym, known);
+  const Placement& placed = symbol->children[index];
+  SymbolPlacements::Shown& shown = placements().shown[index];
+  if (!shown.found) {
+    shown.found = true;
+    shown.symbol = placed.text ? nullptr : stage.art().find(placed.symbol);
+    // The child's own children are made next: what the stage knows of its symbol goes with it.
+    if (shown.symbol && !shown.symbol->children.empty()) shown.known = &stage.placements(*shown.symbol);
+  }
+  return stage.create(placed, static_cast<int>(index), shown.symbol, shown.known);
 }
 
 void ClipNode::createChildren() { updateChildren(0, frame); }

@@ -45,10 +45,12 @@ std::shared_ptr<ClipNode> Stage::create(const Placement& p, int index, const Sym
 }
 
 std::optional<int> SymbolPlacements::named(std::string_view name) const {
-  const auto it = std::lower_bound(byName.begin(), byName.end(), name,
-                                   [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-  if (it == byName.end() || it->first != name) return std::nullopt;
-  return it->second;
+  const size_t hash = std::hash<std::string_view>{}(name);
+  auto it = std::lower_bound(byName.begin(), byName.end(), hash, [](const Named& e, size_t h) { return e.hash < h; });
+  for (; it != byName.end() && it->hash == hash; ++it) {
+    if (it->name == name) return it->index;
+  }
+  return std::nullopt;
 }
 
 SymbolPlacements& Stage::placements(const Symbol& symbol) {
@@ -56,21 +58,21 @@ SymbolPlacements& Stage::placements(const Symbol& symbol) {
   SymbolPlacements& known = it->second;
   if (made) {
     const size_t count = symbol.children.size();
-    known.symbols.reserve(count);
-    known.ofChildren.assign(count, nullptr);
-    known.byName.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-      const Placement& p = symbol.children[i];
-      known.symbols.push_back(p.text ? nullptr : art_.find(p.symbol));
-      known.byName.emplace_back(p.name, static_cast<int>(i));
-    }
-    // By name, and of a name that several placements share, one entry that says so.
-    std::sort(known.byName.begin(), known.byName.end());
+    known.shown.resize(count);
     auto& names = known.byName;
+    names.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      const std::string_view name = symbol.children[i].name;
+      names.push_back({std::hash<std::string_view>{}(name), name, static_cast<int>(i)});
+    }
+    // Of a name that several placements share, one entry that says so.
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+      return a.hash != b.hash ? a.hash < b.hash : a.name != b.name ? a.name < b.name : a.index < b.index;
+    });
     size_t kept = 0;
     for (size_t i = 0; i < names.size(); ++i) {
-      if (kept > 0 && names[kept - 1].first == names[i].first) {
-        names[kept - 1].second = -1;
+      if (kept > 0 && names[kept - 1].name == names[i].name) {
+        names[kept - 1].index = -1;
       } else {
         names[kept++] = names[i];
       }

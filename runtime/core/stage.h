@@ -43,15 +43,24 @@ namespace rt {
 class ClipNode;
 
 // What the stage knows of a symbol's placements, worked out the first time a clip of that symbol
-// needs it: the symbol each placement shows, what the stage knows of that symbol in turn, and
-// where each instance name stands among them.
+// needs it: where each instance name stands among them, and, once a clip is made of a
+// placement, the symbol it shows and what the stage knows of that symbol in turn.
 struct SymbolPlacements {
-  std::vector<const Symbol*> symbols;  // null for a text field or a missing symbol
-  // Of each placement's symbol, once a clip of it has needed it.
-  std::vector<SymbolPlacements*> ofChildren;
+  // Of each placement, found the first time a clip is made of it.
+  struct Shown {
+    bool found = false;
+    const Symbol* symbol = nullptr;      // null for a text field or a missing symbol
+    SymbolPlacements* known = nullptr;   // what the stage knows of that symbol, if it places clips
+  };
+  std::vector<Shown> shown;
   // Each instance name with the one placement of that name (-1 when several share it), sorted
-  // by name: one block for the whole symbol, looked up by halving.
-  std::vector<std::pair<std::string_view, int>> byName;
+  // by the name's hash: one block for the whole symbol, looked up by halving on whole numbers.
+  struct Named {
+    size_t hash;
+    std::string_view name;
+    int index;
+  };
+  std::vector<Named> byName;
 
   // The placement of that name: its index, -1 when several share it, nullopt when none has it.
   std::optional<int> named(std::string_view name) const;
