@@ -230,6 +230,9 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
     std::vector<rt::ClipRef> hotspots;  // by hotspot number
   };
   mutable ShownRoom shown_;
+  // The panel's items as found by name, by id, kept while they stand: the panel's layout and
+  // every use of an item go through all of them.
+  mutable std::vector<rt::ClipRef> panelItems_;
   std::string networkKey_;
 };
 

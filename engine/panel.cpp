@@ -18,7 +18,11 @@ constexpr double kFlightSeconds = 0.5, kBackToFirstPageSeconds = 0.2, kPageSecon
 }  // namespace
 
 rt::ClipRef LevelEngine::panelItem(int id) const {
-  return GAME_LEVEL.child("PAN_MC").child("CONT_MC").child(art::panelItem(id));
+  const auto k = static_cast<size_t>(std::max(id, 0));
+  if (panelItems_.size() <= k) panelItems_.resize(k + 1);
+  rt::ClipRef& found = panelItems_[k];
+  if (!found.alive()) found = GAME_LEVEL.child("PAN_MC").child("CONT_MC").child(art::panelItem(id));
+  return found;
 }
 
 bool LevelEngine::held(int id) const { return std::find(GAME_Arr.begin(), GAME_Arr.end(), id) != GAME_Arr.end(); }
