@@ -20,7 +20,13 @@ class Table {
   int size() const { return static_cast<int>(v_.size()) - 1; }
   bool has(int i) const { return i >= 1 && i <= size(); }
 
-  T get(int i, const T& fallback = T{}) const { return has(i) ? v_[static_cast<size_t>(i)] : fallback; }
+  // The entry, or an empty one past either end; read in place, so that a row of a table of
+  // tables is not copied to read one of its entries.
+  const T& get(int i) const {
+    static const T none{};
+    return has(i) ? v_[static_cast<size_t>(i)] : none;
+  }
+  T get(int i, const T& fallback) const { return has(i) ? v_[static_cast<size_t>(i)] : fallback; }
 
   T& operator[](int i) {
     if (has(i)) return v_[static_cast<size_t>(i)];
