@@ -107,7 +107,7 @@ void LevelEngine::INTERNETCHECKFUN() {
   popup.setVisible(false);
   rt::ClipRef ok = popup.child("okBtn");
   ok.setHandCursor(true);
-  ok.addTap(tap("okBtnFun", [this](rt::ClipRef) { okBtnFun(); }));
+  listen(ok, "okBtnFun", [this](rt::ClipRef) { okBtnFun(); });
   platform_.network.addChangeListener(networkKey_, [w = weak_from_this()] {
     if (auto self = w.lock()) self->onNetwork_ChangeHandler();
   });

@@ -554,7 +554,13 @@ bool ClipRef::hasValue(std::string_view name) const {
 }
 
 void ClipRef::setValue(std::string_view name, Value v) {
-  if (ClipNode* n = peek()) n->values[std::string(name)] = std::move(v);
+  ClipNode* n = peek();
+  if (!n) return;
+  if (auto it = n->values.find(name); it != n->values.end()) {
+    it->second = std::move(v);
+  } else {
+    n->values.emplace(std::string(name), std::move(v));
+  }
 }
 
 int ClipRef::intValue(std::string_view name, int fallback) const {
