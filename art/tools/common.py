@@ -31,9 +31,9 @@ def item_face(n, role, w, h, frames=None, role_w=None):
     return face
 
 
-def dialog(art, spec, children):
+def dialog(art, placing, children):
     """A dialog over the room: its backdrop over the whole stage, its panel, then its controls."""
-    _, symbol, x, y, w, h = spec
+    _, symbol, x, y, w, h = placing
     art.symbol(symbol, kind="dialog", fill=CLEAR, outline=CLEAR,
                children=[backdrop_of(art, x, y), dialog_body(art, w, h)] + children)
     return symbol
@@ -176,8 +176,8 @@ def level_clip(art, n, rooms, items, windows, roles=None):
         place("CloseBtn", button(art, "Btn_CloseUp", "X", 30, 30), WINDOW_X + WINDOW_W - 34, WINDOW_Y + 4, 30, 30,
               frames=room_frames, visible=False),
     ]
-    for spec, span in ((SETTINGS, room_frames), (HINT, room_frames), (HOME, play_frames), (POPUP, play_frames)):
-        name, symbol, x, y, w, h = spec
+    for placing, span in ((SETTINGS, room_frames), (HINT, room_frames), (HOME, play_frames), (POPUP, play_frames)):
+        name, symbol, x, y, w, h = placing
         children.append(place(name, symbol, x, y, w, h, frames=span, visible=False))
     children.append(place("called", "FlyingItem%d" % n, 1000, 800, FLYING_W, FLYING_H, frames=room_frames))
     labels = {"StartPage": 1, "FinalPage": final}

@@ -82,16 +82,16 @@ std::unique_ptr<SdlSound::Samples> SdlSound::load(const std::filesystem::path& p
     error = read.error;
     return nullptr;
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec loaded{};
   Uint8* wav = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1, &spec, &wav,
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1, &loaded, &wav,
                       &length)) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_AudioCVT cvt{};
-  const int conversion = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_.format,
+  const int conversion = SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, format_.format,
                                            format_.channels, format_.freq);
   auto samples = std::make_unique<Samples>();
   if (conversion < 0) {
