@@ -86,10 +86,11 @@ bool TemporaryDataDirectory::make(std::string& error) {
 
 TemporaryDataDirectory::~TemporaryDataDirectory() {
   if (path_.empty()) return;
-  restoreInterruptions();
-  pending = nullptr;
+  // Removed before the handlers go, so that a signal meanwhile still finds it removed.
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+  pending = nullptr;
+  restoreInterruptions();
 }
 
 }  // namespace escape::app

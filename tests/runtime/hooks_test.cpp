@@ -30,6 +30,13 @@ class HookTest : public RuntimeTest {
   void record(ClipRef c, int frame, const std::string& name) {
     c.setHook(frame, name, [this, c, name]() mutable { log.push_back(name + "@" + std::to_string(c.frame())); });
   }
+  // The two clips of the display-order cases, seq below top, recorded as "seq" and "top".
+  void recordSeqAndTopOnFrames2And3() {
+    for (int f : {2, 3}) {
+      record(seq, f, "seq");
+      record(top, f, "top");
+    }
+  }
   ClipRef seq, holder, top;
   std::vector<std::string> log;
 };
@@ -199,10 +206,7 @@ TEST_F(HookTest, AClipStoppedForAPassAndPlayedAgainAdvancesAgain) {
 }
 
 TEST_F(HookTest, AClipRaisedBetweenPassesAdvancesInItsNewPlace) {
-  for (int f : {2, 3}) {
-    record(seq, f, "seq");
-    record(top, f, "top");
-  }
+  recordSeqAndTopOnFrames2And3();
   seq.play();
   top.play();
   pass();
@@ -214,10 +218,7 @@ TEST_F(HookTest, AClipRaisedBetweenPassesAdvancesInItsNewPlace) {
 // A clip that starts between passes joins the playing ones in its display place: by the art's
 // order, or by the order code left its siblings in.
 TEST_F(HookTest, AClipThatStartsBetweenPassesAdvancesInItsPlaceAmongThePlayingOnes) {
-  for (int f : {2, 3}) {
-    record(seq, f, "seq");
-    record(top, f, "top");
-  }
+  recordSeqAndTopOnFrames2And3();
   top.play();
   pass();
   seq.play();  // below top
@@ -226,10 +227,7 @@ TEST_F(HookTest, AClipThatStartsBetweenPassesAdvancesInItsPlaceAmongThePlayingOn
 }
 
 TEST_F(HookTest, AClipThatStartsAfterItWasRaisedAdvancesAboveTheOthers) {
-  for (int f : {2, 3}) {
-    record(seq, f, "seq");
-    record(top, f, "top");
-  }
+  recordSeqAndTopOnFrames2And3();
   seq.raiseToTop();
   top.play();
   pass();
