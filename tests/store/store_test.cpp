@@ -87,6 +87,7 @@ size_t linesWith(const std::vector<std::string>& log, const std::vector<std::str
 }
 
 bool mayWrite(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+bool mayEnter(const fs::path& folder) { return faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) == 0; }
 
 namespace {
 constexpr uid_t kNobody = 65534;

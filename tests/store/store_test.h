@@ -43,8 +43,10 @@ std::vector<fs::path> setAsideFiles(const fs::path& dir);
 // Lines of the log that contain every one of the fragments.
 size_t linesWith(const std::vector<std::string>& log, const std::vector<std::string>& fragments);
 
-// Whether this process may write the path, as its file-system identity sees it.
+// Whether this process may write the path, or go into the folder, as its file-system identity
+// sees it.
 bool mayWrite(const fs::path& path);
+bool mayEnter(const fs::path& folder);
 
 // While it lives, this thread opens files as an ordinary user would: a process running as root
 // (which may write anything) takes the file-system identity of the user nobody; any other runs

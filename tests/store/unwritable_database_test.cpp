@@ -61,6 +61,7 @@ TEST_F(StoreTest, AReadOnlyFolderIsReadAndWrittenOnceItIsWritable) {
   saveGames(folder / rt::StoreDatabase::kFileName);
   fs::permissions(folder, fs::perms(0555));
   auto user = std::make_unique<AsOrdinaryUser>();
+  if (!mayEnter(dir_)) GTEST_SKIP() << "the ordinary user cannot reach " << dir_ << ": a folder above it is closed to others";
   if (mayWrite(folder)) GTEST_SKIP() << "this process may write a read-only folder";
   checkReadThenWrittenOnceItCan(folder / rt::StoreDatabase::kFileName, "the folder is read-only", log_, [&] {
     user.reset();
@@ -74,6 +75,7 @@ TEST_F(StoreTest, AReadOnlyFileIsReadAndWrittenOnceItIsWritable) {
   saveGames(file);
   fs::permissions(file, fs::perms(0444));
   auto user = std::make_unique<AsOrdinaryUser>();
+  if (!mayEnter(dir_)) GTEST_SKIP() << "the ordinary user cannot reach " << dir_ << ": a folder above it is closed to others";
   if (mayWrite(file)) GTEST_SKIP() << "this process may write a read-only file";
   checkReadThenWrittenOnceItCan(file, "the file is read-only", log_, [&] {
     user.reset();
