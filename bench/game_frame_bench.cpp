@@ -14,7 +14,7 @@ namespace {
 using escape::monkey::HeadlessGame;
 
 // Of every room of level 1 with each of its zoom views open, room 3 with m1 open has the most
-// clips on the stage (234; the others have 227 to 232).
+// clips on the stage: 297 with the panel full, as the counter `clips` reports.
 constexpr int kRoom = 3, kHotspot = 1;
 
 int clipsBelow(const rt::ClipRef& clip) {

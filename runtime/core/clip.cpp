@@ -315,11 +315,6 @@ int ClipRef::frame() const {
   return n ? n->frame : 0;
 }
 
-int ClipRef::totalFrames() const {
-  ClipNode* n = peek();
-  return n ? n->frames() : 0;
-}
-
 std::string ClipRef::label() const {
   ClipNode* n = peek();
   if (!n || !n->symbol) return {};
@@ -398,11 +393,6 @@ void ClipRef::setHook(std::string_view label, std::string name, std::function<vo
   auto n = lock();
   if (!n) return;
   if (auto f = labelFrame(n, label)) setHook(*f, std::move(name), std::move(fn));
-}
-
-bool ClipRef::hasHook(int f) const {
-  ClipNode* n = peek();
-  return n && n->hooks.count(f);
 }
 
 double ClipRef::x() const {
@@ -508,10 +498,6 @@ void ClipRef::addPress(Listener l) {
 }
 void ClipRef::removePress(std::string_view key) {
   if (auto n = lock()) removeFrom(n->presses, key);
-}
-bool ClipRef::hasPress(std::string_view key) const {
-  ClipNode* n = peek();
-  return n && contains(n->presses, key);
 }
 
 void ClipRef::setGlow(const Glow& g) {

@@ -69,7 +69,6 @@ class ClipRef {
 
   // Timeline.
   int frame() const;
-  int totalFrames() const;
   std::string label() const;  // the last label at or before the current frame; empty if none
   std::optional<int> frameOf(std::string_view label) const;
   bool playing() const;
@@ -84,7 +83,6 @@ class ClipRef {
   // Frame hooks: one per frame; attaching replaces the earlier hook of that frame.
   void setHook(int frame, std::string name, std::function<void()> fn);
   void setHook(std::string_view label, std::string name, std::function<void()> fn);
-  bool hasHook(int frame) const;
 
   // Placement and looks.
   double x() const;
@@ -112,7 +110,6 @@ class ClipRef {
   int tapCount() const;
   void addPress(Listener l);
   void removePress(std::string_view key);
-  bool hasPress(std::string_view key) const;
 
   // Glow.
   void setGlow(const Glow& g);

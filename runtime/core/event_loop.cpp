@@ -11,18 +11,6 @@ EventLoop::EventLoop(double frameRate) : fps_(frameRate > 0 ? frameRate : 30) {
   scheduleFrame();
 }
 
-void EventLoop::setFrameRate(double fps) {
-  if (fps <= 0) return;
-  // Keep the passes already run; the next one comes one new interval after the last.
-  for (auto it = queue_.begin(); it != queue_.end();) {
-    it = (it->phase == Phase::Frame) ? queue_.erase(it) : std::next(it);
-  }
-  fps_ = fps;
-  frameBase_ = now_;
-  frameIndex_ = 1;
-  scheduleFrame();
-}
-
 Micros EventLoop::frameTime(uint64_t k) const {
   return frameBase_ + static_cast<Micros>(std::llround(static_cast<double>(k) * 1e6 / fps_));
 }

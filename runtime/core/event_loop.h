@@ -32,7 +32,6 @@ class EventLoop {
   Micros now() const { return now_; }
   double nowMs() const { return static_cast<double>(now_) / 1000.0; }
 
-  void setFrameRate(double fps);
   double frameRate() const { return fps_; }
   void setFrameHandler(std::function<void()> fn) { frameHandler_ = std::move(fn); }
 
