@@ -128,15 +128,18 @@ class MainClass : public LevelHost {
   bool onScreen(const char* label) const;
   void armRateButton();  // the title's and the instructions' rate button
   bool adClipRunning() const;  // nMc stands at "a2": the level-end advertisement runs
-  void endLevelAfterAd(uint64_t run);
-  void showFinalPage();
+  void endLevelAfterAd(LevelEngine* level);
+  void showFinalPage(LevelEngine* level);
+  void abandonLevelEnd();
+  void cancelLevelEndFollowUp();
   void hook(rt::ClipRef clip, std::string_view label, std::string name, void (MainClass::*fn)());
   rt::Listener tap(std::string name, std::function<void(rt::ClipRef)> fn);
 
   rt::Platform& platform_;
   LevelFactory factory_;
   bool stageInitDone_ = false;
-  uint64_t levelEndRun_ = 0;  // counts the runs of the level-end advertisement
+  // The pending follow-up of the level-end advertisement, or 0.
+  rt::EventLoop::TimerId levelEndFollowUp_ = 0;
 };
 
 }  // namespace escape

@@ -23,6 +23,7 @@ MainClass::~MainClass() {
   lc.onKey = nullptr;
   platform_.ads.setListener(nullptr);
   platform_.video.setListener(nullptr);
+  cancelLevelEndFollowUp();
 }
 
 void MainClass::StageInit() {
