@@ -114,6 +114,11 @@ class MainClass : public LevelHost {
   void HINT_CHECK_FUN() override;
   void handleInterstitialEvent(const rt::VideoEvent& e);  // the video network's events
   void openWalkthrough();
+  // The notice over the stage that the walkthrough page could not be opened: it changes nothing
+  // in the hint flow and closes by itself after kPageNoticeMs, or at a tap on it.
+  static constexpr double kPageNoticeMs = 4000;
+  void showPageNotice();
+  void closePageNotice();
 
   // ---- the rest of what a level object asks of its host ----
   rt::ClipRef rootClip() const override { return GAME_MC; }
@@ -140,6 +145,7 @@ class MainClass : public LevelHost {
   bool stageInitDone_ = false;
   // The pending follow-up of the level-end advertisement, or 0.
   rt::EventLoop::TimerId levelEndFollowUp_ = 0;
+  rt::EventLoop::TimerId pageNoticeClose_ = 0;  // the page notice's own close, or 0
 };
 
 }  // namespace escape

@@ -24,6 +24,7 @@ MainClass::~MainClass() {
   platform_.ads.setListener(nullptr);
   platform_.video.setListener(nullptr);
   cancelLevelEndFollowUp();
+  platform_.runtime.loop.cancel(pageNoticeClose_);
 }
 
 void MainClass::StageInit() {
