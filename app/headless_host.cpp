@@ -19,6 +19,12 @@ std::string HeadlessHost::restart() {
   return session_ ? std::string() : "the app did not start again: " + error;
 }
 
+std::string HeadlessHost::browserOpener(bool present) {
+  if (!session_->recordingBrowser()) return "the browser is not simulated in this session";
+  session_->recordingBrowser()->setOpener(present);
+  return {};
+}
+
 std::string HeadlessHost::ads(const std::vector<std::string>& words) { return applyAdCommand(session_->ads(), session_->video(), words); }
 
 std::optional<rt::Value> HeadlessHost::rootField(const std::string& name) {

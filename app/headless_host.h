@@ -16,6 +16,7 @@ class HeadlessHost : public rt::script::Host {
   rt::Lifecycle& lifecycle() override { return session_->lifecycle(); }
   std::string network(bool on) override;
   std::string restart() override;
+  std::string browserOpener(bool present) override;
   std::string ads(const std::vector<std::string>& words) override;
   std::optional<rt::Value> rootField(const std::string& name) override;
   std::optional<rt::Value> levelField(const std::string& name) override;

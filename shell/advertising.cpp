@@ -71,10 +71,13 @@ void MainClass::PlayGoFun() {
     });
   }
   if (onScreen("a5") && FinalAdShow) {
-    const uint64_t run = levelEndRun_;
-    loop.setTimeout(kAdFollowUpMs, "ad follow-up: level end", [this, run] {
+    // It belongs to the level object whose level end it finishes: it ends that object only, and
+    // leaving the level cancels it (see abandonLevelEnd).
+    cancelLevelEndFollowUp();
+    levelEndFollowUp_ = loop.setTimeout(kAdFollowUpMs, "ad follow-up: level end", [this, level = std::weak_ptr(slot(LEVEL_NUM))] {
+      levelEndFollowUp_ = 0;
       OnAdComplete = false;
-      endLevelAfterAd(run);
+      endLevelAfterAd(level.lock().get());
     });
   }
   if (onScreen("a5") && ExitAdShow) {
@@ -84,23 +87,33 @@ void MainClass::PlayGoFun() {
 }
 
 // The level ends once for each run of the level-end advertisement: by the follow-up or by the
-// inner clip's "a4", whichever comes first, and never a level (or a new game of it) that began
-// after that run.
-void MainClass::endLevelAfterAd(uint64_t run) {
-  if (!FinalAdShow || run != levelEndRun_) return;
+// inner clip's "a4", whichever comes first; the one that comes first cancels the other.
+void MainClass::endLevelAfterAd(LevelEngine* level) {
   rt::ClipRef ad = GAME_MC.find("nMc");
   ad.gotoAndStop("a1");
   ad.setVisible(false);
   FinalAdShow = false;
-  showFinalPage();
+  showFinalPage(level);
 }
 
-// The level's own clips leave the stage and its final page shows.
-void MainClass::showFinalPage() {
-  if (LevelEngine* level = slot(LEVEL_NUM).get()) {
-    level->REMOVE_LIST();
-    level->FINAL_PAGE_FUN();
-  }
+// The level's own clips leave the stage and its final page shows, provided the level object is
+// still the live one of LEVEL_NUM and the app has not quit (the quit's save stands).
+void MainClass::showFinalPage(LevelEngine* level) {
+  if (!level || level != slot(LEVEL_NUM).get() || platform_.lifecycle.finished()) return;
+  level->REMOVE_LIST();
+  level->FINAL_PAGE_FUN();
+}
+
+// The level is left (the level select, a quit) while its level end runs: that level end is over
+// and its pending follow-up is cancelled, so that it never ends the next level entered.
+void MainClass::abandonLevelEnd() {
+  cancelLevelEndFollowUp();
+  FinalAdShow = false;
+}
+
+void MainClass::cancelLevelEndFollowUp() {
+  platform_.runtime.loop.cancel(levelEndFollowUp_);
+  levelEndFollowUp_ = 0;
 }
 
 void MainClass::GAME_AD_FUN() {
@@ -114,7 +127,6 @@ void MainClass::GAME_AD_FUN() {
     ADS_SUBCLIP.setHook("a2", "ADS_SUBCLIP_2", [this] {
       Main_DisabledFunc();
       FinalAdShow = true;
-      ++levelEndRun_;
       ADS_SUBCLIP.play();
     });
     ADS_SUBCLIP.setHook("a3", "ADS_SUBCLIP_3", [this] {
@@ -124,9 +136,10 @@ void MainClass::GAME_AD_FUN() {
       Main_EnabledFunc();
       const bool running = FinalAdShow;
       FinalAdShow = false;
+      cancelLevelEndFollowUp();
       ADS_SUBCLIP.gotoAndStop("a4");
       ADSCLIP.gotoAndStop("a1");
-      if (running) showFinalPage();
+      if (running) showFinalPage(slot(LEVEL_NUM).get());
       InterstitialAdFun();
     });
   });

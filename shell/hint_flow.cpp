@@ -1,4 +1,5 @@
-// The hint flow: a video advertisement, or the level's walkthrough page in the browser.
+// The hint flow: a video advertisement, or the level's walkthrough page in the browser (with a
+// notice over the stage when the page could not be opened).
 #include "build_settings.h"
 #include "shell/main_class.h"
 
@@ -18,7 +19,8 @@ void MainClass::VideoAdShowFun() {
 }
 
 void MainClass::openWalkthrough() {
-  if (LEVEL_NUM >= 1 && LEVEL_NUM <= 3) platform_.browser.open(settings::kWalkthrough[LEVEL_NUM]);
+  if (LEVEL_NUM < 1 || LEVEL_NUM > 3) return;
+  if (!platform_.browser.open(settings::kWalkthrough[LEVEL_NUM])) showPageNotice();
 }
 
 void MainClass::HINT_CHECK_FUN() {

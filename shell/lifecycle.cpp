@@ -97,6 +97,7 @@ void MainClass::ETween1() {
 
 void MainClass::ETween2() {
   isBackground = onLoaderStart = BackPressed = false;
+  abandonLevelEnd();
   rt::ClipRef dialog = GAME_MC.child("ext_level");
   dialog.child("exYes").removeTap("ETween2");
   dialog.setPosition(0, -800);

@@ -114,6 +114,11 @@ class MainClass : public LevelHost {
   void HINT_CHECK_FUN() override;
   void handleInterstitialEvent(const rt::VideoEvent& e);  // the video network's events
   void openWalkthrough();
+  // The notice over the stage that the walkthrough page could not be opened: it changes nothing
+  // in the hint flow and closes by itself after kPageNoticeMs, or at a tap on it.
+  static constexpr double kPageNoticeMs = 4000;
+  void showPageNotice();
+  void closePageNotice();
 
   // ---- the rest of what a level object asks of its host ----
   rt::ClipRef rootClip() const override { return GAME_MC; }
@@ -128,15 +133,19 @@ class MainClass : public LevelHost {
   bool onScreen(const char* label) const;
   void armRateButton();  // the title's and the instructions' rate button
   bool adClipRunning() const;  // nMc stands at "a2": the level-end advertisement runs
-  void endLevelAfterAd(uint64_t run);
-  void showFinalPage();
+  void endLevelAfterAd(LevelEngine* level);
+  void showFinalPage(LevelEngine* level);
+  void abandonLevelEnd();
+  void cancelLevelEndFollowUp();
   void hook(rt::ClipRef clip, std::string_view label, std::string name, void (MainClass::*fn)());
   rt::Listener tap(std::string name, std::function<void(rt::ClipRef)> fn);
 
   rt::Platform& platform_;
   LevelFactory factory_;
   bool stageInitDone_ = false;
-  uint64_t levelEndRun_ = 0;  // counts the runs of the level-end advertisement
+  // The pending follow-up of the level-end advertisement, or 0.
+  rt::EventLoop::TimerId levelEndFollowUp_ = 0;
+  rt::EventLoop::TimerId pageNoticeClose_ = 0;  // the page notice's own close, or 0
 };
 
 }  // namespace escape

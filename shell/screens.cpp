@@ -92,6 +92,7 @@ void MainClass::PrivacyBtnFun() {
 
 void MainClass::LEVEL_SELECT_PAGE_FUN() {
   GAME_MC.gotoAndStop("a4");
+  abandonLevelEnd();
   SCREEN_DISMISS = false;
   GAME_STARTED = false;
   if (!GAME_ONCE) {

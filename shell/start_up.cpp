@@ -23,6 +23,8 @@ MainClass::~MainClass() {
   lc.onKey = nullptr;
   platform_.ads.setListener(nullptr);
   platform_.video.setListener(nullptr);
+  cancelLevelEndFollowUp();
+  platform_.runtime.loop.cancel(pageNoticeClose_);
 }
 
 void MainClass::StageInit() {

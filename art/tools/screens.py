@@ -1,5 +1,6 @@
 """The screens of the root clip: loader, title, instructions, level select, game screen, the
-exit dialog on every screen, and the game screen's ad clip."""
+exit dialog on every screen, the game screen's ad clip, and the notice that a page could not be
+opened."""
 import json
 import os
 
@@ -67,6 +68,13 @@ def build(art, level_clips):
     ])
     art.symbol("LoadPanel", frames=1, labels={"a1": 1})
 
+    # Said over the stage, above everything, when the hint's walkthrough page could not be opened:
+    # hidden until the game shows it; a tap on it or a few seconds close it.
+    art.symbol("PageNotice", kind="dialog", fill="#202030EC", outline="#F4F1E8", outlineWidth=2, children=[
+        text("message", "The walkthrough page could not be opened.", 0, 0, 440, 44, size=17, color="#F4F1E8",
+             fill=CLEAR, centred=True),
+    ])
+
     art.symbol("Root", frames=5, kind="screen", labels=labels(5), stops=all_frames(5), children=[
         place("mainloadmc", "Loader", 0, 0, STAGE_W, STAGE_H, frames=1),
         place("bg_title", backdrop(art, "TitleScreen", "Escape the Rooms"), 0, 0, STAGE_W, STAGE_H, frames=2),
@@ -86,6 +94,7 @@ def build(art, level_clips):
         place("Loadpan_mc", "LoadPanel", 0, 0, 0, 0, frames=5),
         place("nMc", "AdClip", 0, 0, 0, 0, frames=5),
         place("ext_level", "ExitDialog", 0, -800, STAGE_W, STAGE_H),
+        place("pageNotice", "PageNotice", 180, 50, 440, 44, visible=False),
     ])
 
 

@@ -157,6 +157,11 @@ struct Network {
 struct Restart {
   bool operator==(const Restart&) const = default;
 };
+// `browser opener|noopener`: whether the machine has a program that opens web pages.
+struct Opener {
+  bool present = true;
+  bool operator==(const Opener&) const = default;
+};
 // The advertising stand-ins' settings, as words: the host knows them.
 struct Ads {
   std::vector<std::string> words;
@@ -181,7 +186,7 @@ struct Echo {
 }  // namespace cmd
 
 using Action = std::variant<cmd::Frames, cmd::Wait, cmd::Until, cmd::Pointer, cmd::PointerAt, cmd::Key, cmd::App,
-                            cmd::Network, cmd::Restart, cmd::Ads, cmd::Expect, cmd::Dump, cmd::Trace, cmd::Echo>;
+                            cmd::Network, cmd::Restart, cmd::Opener, cmd::Ads, cmd::Expect, cmd::Dump, cmd::Trace, cmd::Echo>;
 
 struct Command {
   int line = 0;

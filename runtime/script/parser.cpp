@@ -285,6 +285,10 @@ Action action(std::string_view verb, const Line& w, std::string_view rest) {
     need(w.size() == 0, "restart alone");
     return cmd::Restart{};
   }
+  if (verb == "browser") {
+    need(w.size() == 1, "browser opener|noopener");
+    return cmd::Opener{oneOf(w[0], {"noopener", "opener"}, "browser opener|noopener") == 1};
+  }
   if (verb == "ads") {
     need(w.size() > 0, "what the advertising stand-ins should do");
     std::vector<std::string> words;

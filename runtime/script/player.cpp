@@ -103,6 +103,7 @@ std::string Player::execute(const Command& c) {
                         },
                         [&](const cmd::Network& n) { return host_.network(n.on); },
                         [&](const cmd::Restart&) { return host_.restart(); },
+                        [&](const cmd::Opener& o) { return host_.browserOpener(o.present); },
                         [&](const cmd::Ads& a) { return host_.ads(a.words); },
                         [&](const cmd::Expect& e) -> std::string {
                           Check r = check(e.condition);

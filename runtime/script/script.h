@@ -14,6 +14,7 @@
 //   network off|on           the network goes away / comes back
 //   restart                  the system closes the app (it is deactivated first) and starts it
 //                            anew on the same saved games
+//   browser opener|noopener  the machine has a program that opens web pages, or none
 //   ads ...                  drive the advertising stand-ins
 //   expect CONDITION         fail unless CONDITION holds
 //   dump [PATH]              print the clip tree, with each clip's place on the stage and size
@@ -56,6 +57,7 @@ class Host {
   // Each returns an empty text when done, else what went wrong.
   virtual std::string network(bool on) = 0;
   virtual std::string restart() = 0;
+  virtual std::string browserOpener(bool present) = 0;
   virtual std::string ads(const std::vector<std::string>& words) = 0;
   // Reads for conditions: a value when there is one, nullopt when the thing does not exist.
   virtual std::optional<Value> rootField(const std::string& name) = 0;

@@ -4,6 +4,18 @@
 
 namespace rt {
 
-void RecordingBrowser::open(const std::string& url) { (admitUrl(url) ? opened_ : refused_).push_back(url); }
+bool RecordingBrowser::open(const std::string& url) {
+  if (!admitUrl(url)) {
+    refused_.push_back(url);
+    return false;
+  }
+  if (!opener_) {
+    reportNoOpener(url);
+    failed_.push_back(url);
+    return false;
+  }
+  opened_.push_back(url);
+  return true;
+}
 
 }  // namespace rt

@@ -38,18 +38,19 @@ bool onPath(std::string_view program) {
 
 }  // namespace
 
-void SdlBrowser::open(const std::string& url) {
-  if (!admitUrl(url)) return;
+bool SdlBrowser::open(const std::string& url) {
+  if (!admitUrl(url)) return false;
 #ifdef __linux__
   if (!onPath(kOpener)) {
-    Debug::log("browser: cannot open \"" + printable(url) + "\": no program to open web pages is installed (" +
-               std::string(kOpener) + ", in Debian's xdg-utils)");
-    return;
+    reportNoOpener(url);
+    return false;
   }
 #endif
   if (SDL_OpenURL(url.c_str()) != 0) {
     Debug::log("browser: opening \"" + printable(url) + "\" failed: " + SDL_GetError());
+    return false;
   }
+  return true;
 }
 
 }  // namespace rt

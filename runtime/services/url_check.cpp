@@ -46,4 +46,9 @@ bool admitUrl(std::string_view url) {
   return !refusal;
 }
 
+void reportNoOpener(std::string_view url) {
+  Debug::log("browser: cannot open \"" + printable(url) +
+             "\": no program to open web pages is installed (xdg-open, in Debian's xdg-utils)");
+}
+
 }  // namespace rt

@@ -18,4 +18,8 @@ std::optional<std::string> urlRefusal(std::string_view url);
 // Whether the browser may open the address; a refusal is written to the debug output.
 bool admitUrl(std::string_view url);
 
+// Writes to the debug output, in one line, that the address could not be opened because the
+// machine has no program that opens web pages (xdg-open on Linux).
+void reportNoOpener(std::string_view url);
+
 }  // namespace rt

@@ -31,6 +31,7 @@ class FixtureHost : public Host {
     return {};
   }
   std::string restart() override { return "cannot restart a fixture"; }
+  std::string browserOpener(bool) override { return {}; }
   std::string ads(const std::vector<std::string>& words) override {
     return words[0] == "interstitial" ? "" : "unknown ads command " + words[0];
   }
@@ -155,6 +156,7 @@ TEST(ScriptPlayer, MalformedLinesAreClearErrorsBeforeAnythingRuns) {
       {"tapat inf 3", "expected two numbers X Y"},
       {"expect\n", "a condition is missing"},
       {"key home", "expected key back|menu|search, found 'home'"},
+      {"browser closed", "expected browser opener|noopener, found 'closed'"},
       {"tap", "expected one clip path, then refused or nothing"},
       {"tap btn quickly", "expected one clip path, then refused or nothing"},
       {"fly away", "unknown command 'fly'"},

@@ -1,4 +1,5 @@
-// Which addresses reach the browser, and that both browsers apply the same check.
+// Which addresses reach the browser, that both browsers apply the same check, and that each
+// tells the game whether the page could be opened.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -72,20 +73,41 @@ TEST(RecordingBrowserTest, KeepsOpenedAndRefusedAddressesApartAndReportsEachRefu
   RecordingBrowser browser;
   std::vector<std::string> opened, refused;
   for (const UrlCase& c : kUrls) {
-    browser.open(c.url);
+    SCOPED_TRACE(std::string(c.why) + ": " + printable(c.url));
+    EXPECT_EQ(browser.open(c.url), c.opened);
     (c.opened ? opened : refused).push_back(c.url);
   }
   EXPECT_EQ(browser.opened(), opened);
   EXPECT_EQ(browser.refused(), refused);
+  EXPECT_TRUE(browser.failed().empty());
   EXPECT_EQ(debug.count("browser: not opening"), refused.size());
   EXPECT_EQ(debug.count("\\x0A--new-window"), 1u);  // written escaped, on one line
+}
+
+TEST(RecordingBrowserTest, WithoutAProgramThatOpensPagesNothingOpensAndEachIsSaidAsTheRealBrowserSaysIt) {
+  testing::DebugCapture debug;
+  RecordingBrowser browser;
+  browser.setOpener(false);
+  std::vector<std::string> failed, refused;
+  for (const UrlCase& c : kUrls) {
+    EXPECT_FALSE(browser.open(c.url)) << printable(c.url);
+    (c.opened ? failed : refused).push_back(c.url);
+  }
+  EXPECT_TRUE(browser.opened().empty());
+  EXPECT_EQ(browser.failed(), failed);
+  EXPECT_EQ(browser.refused(), refused);
+  EXPECT_EQ(debug.count("no program to open web pages is installed (xdg-open"), failed.size());
+  // And once the program is there, pages open again.
+  browser.setOpener(true);
+  EXPECT_TRUE(browser.open("https://example.org/escape/privacy"));
+  EXPECT_EQ(browser.opened().size(), 1u);
 }
 
 TEST(SdlBrowserTest, RefusedAddressesNeverReachTheSystem) {
   testing::DebugCapture debug;
   SdlBrowser browser;
-  browser.open("javascript:alert(1)");
-  browser.open("https://example.org/a b");
+  EXPECT_FALSE(browser.open("javascript:alert(1)"));
+  EXPECT_FALSE(browser.open("https://example.org/a b"));
   ASSERT_EQ(debug.lines().size(), 2u);
   EXPECT_EQ(debug.count("only http:// and https://"), 1u);
   EXPECT_EQ(debug.count("a space"), 1u);
@@ -115,7 +137,7 @@ TEST(SdlBrowserTest, WithoutAProgramThatOpensPagesThatIsSaidInOneLine) {
   ScratchPath path;
   testing::DebugCapture debug;
   SdlBrowser browser;
-  browser.open("https://example.org/escape/privacy");
+  EXPECT_FALSE(browser.open("https://example.org/escape/privacy"));
   ASSERT_EQ(debug.lines().size(), 1u);
   EXPECT_EQ(debug.count("cannot open \"https://example.org/escape/privacy\""), 1u) << debug.lines()[0];
   EXPECT_EQ(debug.count("xdg-open"), 1u) << debug.lines()[0];
@@ -130,7 +152,7 @@ TEST(SdlBrowserTest, TheProgramThatOpensPagesIsGivenTheAddress) {
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   testing::DebugCapture debug;
   SdlBrowser browser;
-  browser.open("https://example.org/escape/walkthrough/level1");
+  EXPECT_TRUE(browser.open("https://example.org/escape/walkthrough/level1"));
   // The system starts the program on its own and does not wait for it; wait a bounded while.
   for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
