@@ -51,7 +51,7 @@ std::optional<LevelRecord> LevelRecord::decode(const LevelTables& t, const rt::L
   LevelRecord r = start(t);
   record::KeyReader in(store, t, why);
   forEachKey(t, [&](const RecordField& f, const std::string& key, int room) {
-    if (in.next(key, room)) f.take(in, r);
+    if (in.next(f, key, room)) f.take(in, r);
   });
   if (!in.ok()) return std::nullopt;
   return r;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "runtime/core/printable.h"
 #include "runtime/store/local_store.h"
 
 namespace escape::record {
@@ -11,6 +12,11 @@ namespace {
 // Short names for the table's lines: R the record, T the level's tables.
 using R = LevelRecord;
 using T = LevelTables;
+
+constexpr size_t kShownBytes = 80;
+
+// A value as a complaint quotes it: a short cut of its JSON, on one line.
+std::string shown(const Value& v) { return rt::printable(v.dump(-1, ' ', false, Value::error_handler_t::replace), kShownBytes); }
 
 // ---- writing ---------------------------------------------------------------------------------
 
@@ -142,10 +148,10 @@ const RecordField kFields[] = {
        const Value& v = in.value();
        const int items = in.tables().items;
        std::set<int> seen;
-       if (!v.is_array()) in.fail("expected a list of item ids, found " + v.dump());
+       if (!v.is_array()) in.fail("expected a list of item ids, found " + shown(v));
        for (const Value& id : v.is_array() ? v : Value::array()) {
          if (!id.is_number_integer() || id.get<int>() < 1 || id.get<int>() > items || !seen.insert(id.get<int>()).second) {
-           in.fail("expected distinct item ids from 1 to " + std::to_string(items) + ", found " + v.dump());
+           in.fail("expected distinct item ids from 1 to " + std::to_string(items) + ", found " + shown(v));
            break;
          }
          r.GAME_Arr.push_back(id.get<int>());
@@ -225,9 +231,27 @@ std::span<const RecordField> fields() { return kFields; }
 
 std::string roomKey(const char* base, int room) { return base + std::to_string(room); }
 
+bool RecordField::kept() const { return read != notKept; }
+
+size_t RecordField::longest(const LevelRecord& widest, const LevelTables& t, int room) const {
+  return write(widest, t, room).dump().size();
+}
+
 // ---- the reader ------------------------------------------------------------------------------
 
 namespace {
+
+// The record as long as its keys can be: the panel holding every item, every number as wide as a
+// 32-bit field; the flags, the rows and the constant tables have their one length.
+LevelRecord widest(const LevelTables& t) {
+  LevelRecord r = LevelRecord::start(t);
+  for (int id = t.items; id >= 1; --id) r.GAME_Arr.push_back(id);
+  for (int R::*n : {&R::GME_TOPCOUNT, &R::GME_ID, &R::CFRAME, &R::GAME_Total, &R::Folwercount, &R::HITCOUNT, &R::TIMECNT,
+                    &R::Score}) {
+    r.*n = std::numeric_limits<int32_t>::min();
+  }
+  return r;
+}
 
 // Every whole number of a record fits an int; a wider one would be read back as another number
 // (18446744073709551615 as -1, 4294967297 as 1).
@@ -247,19 +271,27 @@ bool holdsWideNumber(const Value& v) {
 }  // namespace
 
 KeyReader::KeyReader(const rt::LocalStore& store, const LevelTables& tables, std::string& why)
-    : store_(store), tables_(tables), why_(why) {}
+    : store_(store), tables_(tables), widest_(widest(tables)), why_(why) {}
 
-bool KeyReader::next(const std::string& k, int room) {
+bool KeyReader::next(const RecordField& f, const std::string& k, int room) {
   if (!ok()) return false;
   key_ = k;
   room_ = room;
+  value_ = nullptr;
   if (!store_.has(k)) {
     fail("the key is missing");
     return false;
   }
+  if (!f.kept()) return true;
+  const std::string_view text = store_.savedText(k);
+  if (const size_t most = f.longest(widest_, tables_, room); text.size() > most) {
+    fail("expected a saved value of at most " + std::to_string(most) + " bytes, found " + std::to_string(text.size()) +
+         " bytes: " + rt::printable(text, kShownBytes));
+    return false;
+  }
   value_ = store_.get(k);
   if (holdsWideNumber(value_)) {
-    fail("expected whole numbers that fit the game's fields, found " + value_.dump());
+    fail("expected whole numbers that fit the game's fields, found " + shown(value_));
     return false;
   }
   return true;
@@ -271,7 +303,7 @@ void KeyReader::fail(const std::string& k, const std::string& what) {
 
 int KeyReader::whole(long long lo, long long hi) {
   if (!value_.is_number_integer() || value_.get<long long>() < lo || value_.get<long long>() > hi) {
-    fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", found " + value_.dump());
+    fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", found " + shown(value_));
     return 0;
   }
   return static_cast<int>(value_.get<long long>());
@@ -280,13 +312,13 @@ int KeyReader::whole(long long lo, long long hi) {
 Table<int> KeyReader::flagList(const Value& v, int n) {
   Table<int> out(n, 0);
   if (!v.is_array() || static_cast<int>(v.size()) != n + 1 || v[0] != "") {
-    fail("expected a list of the empty text and " + std::to_string(n) + " flags, found " + v.dump());
+    fail("expected a list of the empty text and " + std::to_string(n) + " flags, found " + shown(v));
     return out;
   }
   for (int i = 1; i <= n; ++i) {
     const Value& f = v[static_cast<size_t>(i)];
     if (!f.is_number_integer() || (f.get<int>() != 0 && f.get<int>() != 1)) {
-      fail("entry " + std::to_string(i) + " is not a flag 0 or 1: " + f.dump());
+      fail("entry " + std::to_string(i) + " is not a flag 0 or 1: " + shown(f));
       return out;
     }
     out[i] = f.get<int>();
@@ -295,7 +327,7 @@ Table<int> KeyReader::flagList(const Value& v, int n) {
 }
 
 void KeyReader::same(const Value& expected) {
-  if (value_ != expected) fail("this level's constant table differs: expected " + expected.dump() + ", found " + value_.dump());
+  if (value_ != expected) fail("this level's constant table differs: expected " + shown(expected) + ", found " + shown(value_));
 }
 
 }  // namespace escape::record

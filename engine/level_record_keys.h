@@ -9,6 +9,8 @@
 
 namespace escape::record {
 
+struct RecordField;
+
 // Reads the keys of a stored record one after the other. The first complaint is kept and names
 // its key; after it nothing more is read.
 class KeyReader {
@@ -16,9 +18,12 @@ class KeyReader {
   KeyReader(const rt::LocalStore& store, const LevelTables& tables, std::string& why);
 
   bool ok() const { return why_.empty(); }
-  // Moves on to key k (of room `room`, 0 for a key that is not per room); false when the key is
-  // missing, holds a number wider than the game's fields, or an earlier key was refused.
-  bool next(const std::string& k, int room);
+  // Moves on to key k of field f (of room `room`, 0 for a key that is not per room); false when
+  // the key is missing, its saved text is longer than any value the key can hold (checked before
+  // it is decoded, so that its size costs no memory), it holds a number wider than the game's
+  // fields, or an earlier key was refused. A key the record does not keep is only required to be
+  // there: it is not decoded.
+  bool next(const RecordField& f, const std::string& k, int room);
 
   const LevelTables& tables() const { return tables_; }
   int room() const { return room_; }
@@ -36,6 +41,7 @@ class KeyReader {
  private:
   const rt::LocalStore& store_;
   const LevelTables& tables_;
+  const LevelRecord widest_;  // this level's record with every value at its longest
   std::string& why_;
   std::string key_;
   int room_ = 0;
@@ -57,6 +63,10 @@ struct RecordField {
   void take(KeyReader& in, LevelRecord& r) const {
     read ? read(in, r) : in.same(write(r, in.tables(), in.room()));
   }
+  // Whether a stored value is taken into the record (else the key is read only to be there).
+  bool kept() const;
+  // The longest saved text of a value the key can hold, written from the record at its widest.
+  size_t longest(const LevelRecord& widest, const LevelTables& t, int room) const;
 };
 
 std::span<const RecordField> fields();

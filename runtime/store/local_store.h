@@ -20,6 +20,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,11 @@ class LocalStore {
   bool has(const std::string& key) const;
   // The value as it is saved: null when the key is absent.
   Value get(const std::string& key) const;
-  // Encodes the value at once; the store keeps only its saved form.
+  // The value's saved form (JSON), which tells its size before it is decoded; empty when the key
+  // is absent.
+  std::string_view savedText(const std::string& key) const;
+  // Encodes the value at once; the store keeps only its saved form. A value that would take the
+  // store past its limits (runtime/store/store_limits.h) is not kept (reported in the debug output).
   void set(const std::string& key, const Value& value);
   std::vector<std::string> keys() const;  // in the order they were first written
   // Writes the record as it stands in memory, in one transaction (together with any earlier
@@ -63,6 +68,7 @@ class LocalStore {
   std::string name_;
   std::vector<Entry> entries_;                     // in write order
   std::unordered_map<std::string, size_t> index_;  // key -> its place in entries_
+  size_t bytes_ = 0;                               // of every key and saved text
 };
 
 class StoreDatabase {

@@ -2,14 +2,16 @@
 
 #include "runtime/core/debug.h"
 #include "runtime/store/failure_words.h"
+#include "runtime/store/store_limits.h"
 #include "runtime/store/value_codec.h"
 
 namespace rt::store {
 namespace {
 
-std::string columnText(sqlite3_stmt* statement, int column) {
+// The column's bytes, as long as the statement stays on this row.
+std::string_view columnText(sqlite3_stmt* statement, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-  return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+  return bytes ? std::string_view(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string_view();
 }
 
 // Binds the text as a parameter: names and keys are data and never become part of the SQL. The
@@ -32,19 +34,29 @@ StoreFile::StoreFile(std::filesystem::path file, Connection db, Statements state
 
 std::vector<LoadedRow> StoreFile::load(const std::string& store) {
   std::vector<LoadedRow> record;
+  size_t bytes = 0;  // of the keys and texts taken so far
   sqlite3_stmt* select = statements_.select.get();
   bindText(select, 1, store);
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     const bool isText = sqlite3_column_type(select, 1) == SQLITE_TEXT;
-    std::string key = columnText(select, 0);
-    std::string text = columnText(select, 1);
-    if (isText && decodeValue(text)) {
-      record.push_back({std::move(key), std::move(text)});
-    } else {
+    const std::string_view key = columnText(select, 0);
+    const std::string_view text = columnText(select, 1);
+    if (!isText || !isSavedValue(text)) {
       Debug::fault(Fault::Kind::Store, store + ": key " + excerpt(key) + " in " + file_.string() + " holds " + excerpt(text) +
-                 ", which is not a saved value; the key is skipped");
+                 (text.size() > kMaxValueBytes ? ", longer than a saved value may be" : ", which is not a saved value") +
+                 "; the key is skipped");
+      continue;
     }
+    if (const auto passed = limitPassed(record.size() + 1, bytes + key.size() + text.size())) {
+      // What lies beyond is no record of the game: it is not read, and the next save goes without it.
+      Debug::fault(Fault::Kind::Store, store + ": " + file_.string() + " holds more than " + *passed +
+                 " for this store; the keys from " + excerpt(key) + " on are not read");
+      rc = SQLITE_DONE;
+      break;
+    }
+    bytes += key.size() + text.size();
+    record.push_back({std::string(key), std::string(text)});
   }
   if (rc != SQLITE_DONE) {
     Debug::fault(Fault::Kind::Store, store + ": reading " + file_.string() + " failed (" + failureWords(db_.get(), rc, file_) +

@@ -5,13 +5,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/store/store_limits.h"
+
 namespace rt::store {
 namespace {
 
+// Lists and objects nest at most this deep in a saved value: deeper ones are neither written nor
+// read back, since writing them again would risk the stack.
 constexpr int kMaxDepth = 64;
 constexpr size_t kExcerptBytes = 80;
 
-void addLoss(std::string& loss, const char* what) {
+void addLoss(std::string& loss, const std::string& what) {
   if (loss.find(what) != std::string::npos) return;
   if (!loss.empty()) loss += "; ";
   loss += what;
@@ -109,9 +113,10 @@ class Encoder {
     }
   }
 
+  // `depth`: how many lists and objects hold the one about to be written.
   bool tooDeep(int depth) {
     if (depth < kMaxDepth) return false;
-    addLoss(loss_, "lists or objects nested deeper than 64 levels are saved as null");
+    addLoss(loss_, "lists or objects nested deeper than " + std::to_string(kMaxDepth) + " levels are saved as null");
     out_.put("null");
     return true;
   }
@@ -187,6 +192,10 @@ EncodedValue encodeValue(const Value& value) {
   Encoder encoder(out.loss);
   encoder.write(value, 0);
   out.text = encoder.take();
+  if (out.text.size() > kMaxValueBytes) {
+    out.text = "null";
+    addLoss(out.loss, "a value whose saved text would pass " + std::to_string(kMaxValueBytes >> 20) + " MiB is saved as null");
+  }
   return out;
 }
 
@@ -196,10 +205,45 @@ std::string excerpt(std::string_view text) {
   return shown;
 }
 
+namespace {
+
+// Follows a text through the JSON reader without building its value: memory stays that of the
+// nesting, whatever the text holds.
+class Checker : public nlohmann::json_sax<Value> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(size_t) override { return ++depth_ <= kMaxDepth; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return --depth_, true; }
+  bool start_array(size_t) override { return ++depth_ <= kMaxDepth; }
+  bool end_array() override { return --depth_, true; }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  int depth_ = 0;
+};
+
+}  // namespace
+
+bool isSavedValue(std::string_view text) {
+  if (text.size() > kMaxValueBytes) return false;
+  Checker checker;
+  return Value::sax_parse(text, &checker);
+}
+
 std::optional<Value> decodeValue(std::string_view text) {
+  if (text.size() > kMaxValueBytes) return std::nullopt;
   bool tooDeep = false;
-  auto watchDepth = [&tooDeep](int depth, Value::parse_event_t, Value&) {
-    if (depth > kMaxDepth) tooDeep = true;
+  // `depth` counts the lists and objects that hold the one starting.
+  auto watchDepth = [&tooDeep](int depth, Value::parse_event_t event, Value&) {
+    const bool starts = event == Value::parse_event_t::array_start || event == Value::parse_event_t::object_start;
+    if (starts && depth >= kMaxDepth) tooDeep = true;
     return !tooDeep;
   };
   Value value = Value::parse(text, watchDepth, /*allow_exceptions=*/false);

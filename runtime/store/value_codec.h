@@ -16,13 +16,18 @@ struct EncodedValue {
   std::string loss;
 };
 
+// A value nested deeper than a saved value may be is cut there, and one whose text would be longer
+// than kMaxValueBytes is saved as null; `loss` says so.
 EncodedValue encodeValue(const Value& value);
 
 // A stored text as it can be shown in one line: quoted, escaped, and cut after a few dozen bytes.
 std::string excerpt(std::string_view text);
 
-// The value a text holds, or nothing when the text is not a saved value (cut off, not JSON, or
-// nested deeper than any record of the game, which would risk the stack when written again).
+// The value a text holds, or nothing when the text is not a saved value: cut off, not JSON,
+// longer than a saved text may be (kMaxValueBytes), or nested deeper than the encoder writes
+// (which would risk the stack when written again).
 std::optional<Value> decodeValue(std::string_view text);
+// Whether decodeValue would give a value, found without building it.
+bool isSavedValue(std::string_view text);
 
 }  // namespace rt::store

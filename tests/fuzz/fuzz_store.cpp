@@ -1,6 +1,6 @@
 // Fuzzes what the game reads back from its stores. The input is first a stored value's text, as
-// the database holds it: it decodes to a value or to nothing, and a value saved again without
-// loss decodes to the same value. When the value is an object, the level records of levels 1
+// the database holds it: it decodes to a value or to nothing, as its check without decoding
+// says, and a value saved again without loss decodes to the same value. When the value is an object, the level records of levels 1
 // and 3 are decoded from a store holding its members as keys, and from one holding the level's
 // starting record with the members written over it (which reaches deep into a whole record): a
 // record is either refused with a reason or taken exactly as stored, a taken record saved and
@@ -123,7 +123,9 @@ void checkLevel(const LevelTables& tables, const std::string& level, const Entri
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::optional<rt::Value> value = rt::store::decodeValue(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::optional<rt::Value> value = rt::store::decodeValue(text);
+  require(rt::store::isSavedValue(text) == value.has_value(), "the check without decoding agrees with the decoding");
   if (!value) return 0;
   checkValueRoundTrip(*value);
   if (!value->is_object()) return 0;

@@ -240,6 +240,80 @@ TEST_F(RecordTest, ARecordOfAnotherShapeIsNotLoadedAndIsKeptUntilANewGame) {
   }
 }
 
+// A list of n copies of one element, after the empty text where the key's lists start with it.
+Value repeated(const Value& element, size_t n, bool oneBased) {
+  Value list = oneBased ? Value::array({""}) : Value::array();
+  for (size_t i = 0; i < n; ++i) list.push_back(element);
+  return list;
+}
+
+TEST_F(RecordTest, AValueLongerThanItsKeyCanHoldIsRefusedInOneShortLineBeforeItIsDecoded) {
+  struct Long {
+    const char* key;
+    Value value;
+  };
+  const Long cases[] = {
+      {"MHitArr", repeated("", 100000, true)},                    // kept as stored, used by nothing
+      {"MHitArr", Value::parse(R"(["",""])")},                    // just past the empty text alone
+      {"pot_CLICK_ARR", repeated(0, 50000, false)},
+      {"GAME_Arr", repeated(1, 100000, false)},                   // the panel's ids
+      {"GAME_Arr", Value::parse("[41,40,39,38,37,36,35,34,33,32,31,30,29,28,27,26,25,24,23,22,21,20,19,18,17,16,15,14,"
+                                "13,12,11,10,9,8,7,6,5,4,3,2,1,1]")},  // every item and one more
+      {"HIT_ARR", repeated(1, 100000, true)},                     // flags
+      {"COMPLETE_ARR2", repeated(0, 20000, true)},
+      {"OBJECTTAKE_ARR", repeated(Value::parse(R"(["", 0])"), 20000, true)},  // rows of take flags
+      {"BTN_Array", repeated(Value::parse("[0, 1, 0, 0]"), 20000, true)},     // a constant table
+      {"Score", Value::parse("123456789012345678901234567890")},  // a number of 30 digits
+      {"TIMECNT", std::string(5000, '4')},
+  };
+  for (const Long& c : cases) {
+    SCOPED_TRACE(c.key + (" of " + std::to_string(c.value.dump().size()) + " bytes"));
+    start();
+    toRoom();
+    level()->SAVE_FUN();
+    store().set(c.key, c.value);
+    store().flush();
+    start();
+    toStartPage(1, false);
+    play({"app deactivate", "app activate"}, false);
+    play(expectFrame(levelPath() + "/loadbtn", 2));
+    EXPECT_EQ(store().get(c.key).dump(), c.value.dump()) << "the stored record is kept until a new game";
+    const std::vector<rt::Fault> faults = faults_.take();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].kind, rt::Fault::Kind::SavedGame);
+    EXPECT_NE(faults[0].what.find("key " + std::string(c.key) + ": expected a saved value of at most"), std::string::npos)
+        << faults[0].what;
+    EXPECT_LT(faults[0].what.size(), 300u) << faults[0].what;
+    play({tap(levelPath() + "/play_btn"), "expect level CFRAME 1"});
+  }
+}
+
+TEST_F(RecordTest, AValueAtTheLongestItsKeyCanHoldIsTakenAndContinued) {
+  toRoom();
+  LevelEngine& l = *level();
+  l.GAME_Arr.clear();
+  for (int id = 41; id >= 1; --id) l.GAME_Arr.push_back(id);  // every item in the panel
+  l.Folwercount = std::numeric_limits<int32_t>::min();
+  l.SAVE_FUN();
+  start();
+  toStartPage();
+  play({expectFrame(levelPath() + "/loadbtn", 1), tap(levelPath() + "/loadbtn")});
+  EXPECT_EQ(level()->GAME_Arr.size(), 41u);
+  EXPECT_EQ(level()->Folwercount, std::numeric_limits<int32_t>::min());
+}
+
+TEST_F(RecordTest, KeysTheRecordDoesNotHoldAreKeptWithItAndDoNotStopContinue) {
+  toRoom();
+  level()->SAVE_FUN();
+  for (int i = 0; i < 200; ++i) store().set("from a later version " + std::to_string(i), repeated(i, 20, false));
+  store().flush();
+  start();
+  toStartPage();
+  play({expectFrame(levelPath() + "/loadbtn", 1), tap(levelPath() + "/loadbtn"), "app deactivate", "app activate"});
+  EXPECT_EQ(store().keys().size(), LevelRecord::keys(Level1::kTables()).size() + 200);
+  EXPECT_EQ(store().get("from a later version 199"), repeated(199, 20, false));
+}
+
 TEST_F(RecordTest, AStoredScoreUpToItsLimitIsContinuedAndStopsAtTheLimit) {
   const int limit = LevelRecord::kScoreLimit;
   for (const int stored : {limit - 3, limit}) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <random>
 
+#include "runtime/store/store_limits.h"
 #include "runtime/store/value_codec.h"
 #include "tests/store/store_test.h"
 
@@ -85,6 +86,39 @@ TEST(SavedForm, ANestingDeeperThanASavedValueMayHaveIsCutAndReported) {
       EXPECT_EQ(saved.loss, "");
     }
   }
+}
+
+TEST(SavedForm, ReadsBackExactlyAsDeepAndAsLongAsItIsWritten) {
+  struct Case {
+    std::string name;
+    std::string text;
+    bool saved;  // written without loss, and read back
+  };
+  const std::string longest = '"' + std::string(rt::store::kMaxValueBytes - 2, 'a') + '"';
+  const Case cases[] = {
+      {"lists nested 63 deep", nested(63).dump(), true},
+      {"lists nested 64 deep", nested(64).dump(), true},
+      {"lists nested 65 deep", nested(65).dump(), false},
+      {"objects nested 65 deep", std::string(64, '[') + R"({"a":1})" + std::string(64, ']'), false},
+      {"a text as long as a saved value may be", longest, true},
+      {"a text one byte longer", "\"a" + longest.substr(1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const rt::Value value = rt::Value::parse(c.text);
+    const rt::store::EncodedValue saved = rt::store::encodeValue(value);
+    EXPECT_EQ(saved.loss.empty(), c.saved) << saved.loss;
+    EXPECT_EQ(saved.text == c.text, c.saved);
+    EXPECT_EQ(rt::store::decodeValue(c.text).has_value(), c.saved);
+    EXPECT_EQ(rt::store::isSavedValue(c.text), c.saved);
+    EXPECT_TRUE(rt::store::decodeValue(saved.text).has_value()) << "what is written always reads back";
+  }
+}
+
+TEST(SavedForm, IsCheckedWithoutDecodingAsItWouldBeDecoded) {
+  const std::string texts[] = {"", "1", "1 2", "[", "[]]", R"(["",[0,"a2",0)", "\"\xff\"", "nul", "-", "1e400", "{\"a\":}", "[1,]",
+                               R"({"a":[1,{"b":null}]})", "  [ true , false ]  "};
+  for (const std::string& text : texts) EXPECT_EQ(rt::store::isSavedValue(text), rt::store::decodeValue(text).has_value()) << text;
 }
 
 }  // namespace
