@@ -61,10 +61,14 @@ bool Monkey::perform(const std::string& line) {
   if (std::holds_alternative<rt::script::cmd::Restart>(c.action)) deactivated_ = networkOff_ = false;  // a new app, online
   if (const auto* app = std::get_if<rt::script::cmd::App>(&c.action)) deactivated_ = !app->activate;
   if (const auto* network = std::get_if<rt::script::cmd::Network>(&c.action)) networkOff_ = !network->on;
-  script_->add(done);
-  ++inputs_;
-  if (options_.journal) *options_.journal << done << std::endl;
+  record(done);
   return true;
+}
+
+void Monkey::record(const std::string& line) {
+  script_->add(line);
+  ++inputs_;
+  if (options_.journal) *options_.journal << line << std::endl;
 }
 
 bool Monkey::fail(const std::string& what, const std::vector<std::string>& reproduction) {
@@ -109,8 +113,9 @@ void Monkey::noteCoverage(const std::string& target) {
   lastLevelNum_ = main().LEVEL_NUM;
 }
 
-// The app goes to the background in a room, which saves the level; then a fresh start of the
-// app on the same saved games must offer that record to continue.
+// The app goes to the background in a room, which saves the level; then the system closes it
+// and starts it anew on the same saved games, which must offer that record to continue. The
+// monkey plays on in the app started anew.
 bool Monkey::freshStart() {
   LevelEngine* lv = level();
   const int n = lv->number();
@@ -127,19 +132,12 @@ bool Monkey::freshStart() {
                   {"expect store " + store + " " + key + " " + value.dump()});
     }
   }
-  std::vector<std::string> lines;
-  auto v = checkFreshStart(app_, n, saved, lines);
-  if (auto faults = faults_.take(); !faults.empty() && !v)
-    v = Violation{"after a fresh start, " + faults.front().describe(), {}};
-  if (v) {
-    // The player's restart delivers one more deactivation first; it saves the same record again.
-    std::vector<std::string> tail = {"restart"};
-    for (const std::string& line : lines) {
-      if (!line.starts_with("expect")) tail.push_back(line);
-    }
-    tail.push_back(v->expectLine);
-    return fail(v->what, tail);
-  }
+  if (!perform("restart")) return fail("the app did not start again on the saved games");
+  std::vector<std::string> done;
+  auto v = checkFreshStart(*game_, n, saved, done);
+  for (const std::string& line : done) record(line);
+  if (v) return fail(v->what, {v->expectLine});
+  if (!checkAfter({})) return false;
   ++coverage_.freshStarts;
   script_->add("# a fresh start here offers Continue with the record just saved");
   return true;

@@ -65,6 +65,8 @@ class Monkey {
   // ---- running it ----
   // Runs one line of the headless player and keeps it in the script when it did something.
   bool perform(const std::string& line);
+  // Keeps a line that ran in the script and the journal.
+  void record(const std::string& line);
   // The rules after an input; false (with failure_ set) when one is broken.
   bool checkAfter(const std::string& target);
   bool fail(const std::string& what, const std::vector<std::string>& reproduction = {});

@@ -37,7 +37,12 @@ TEST_F(MonkeyTest, SeededRunsKeepTheRulesOfTheGameAndGetEverywhere) {
     // A crash leaves the inputs that led to it behind, in the test's directory.
     std::ofstream journal(dir_ / ("monkey-seed-" + std::to_string(seed) + ".esc"));
     o.journal = &journal;
+    ::testing::internal::CaptureStderr();
     const MonkeyResult result = runMonkey(o);
+    // Each start of the app comes after the one before has gone, as a restart by the system
+    // does: none finds the saved games held by another copy.
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told.find("Progress will not be saved"), std::string::npos) << "seed " << seed << ":\n" << told;
     ASSERT_FALSE(result.failure) << *result.failure << "\n\nThe inputs, as a script for the headless player:\n"
                                  << result.script.text();
     EXPECT_EQ(result.inputs, kInputs);
