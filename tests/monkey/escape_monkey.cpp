@@ -1,5 +1,6 @@
 // Longer monkey runs than the test's: `escape_monkey --seed 7 --inputs 200000`. A run that
-// breaks a rule of the game prints it and writes the inputs as a script for the headless player.
+// breaks a rule of the game prints it and writes the inputs since the app's last start as a
+// script for the headless player, with the saved games that start found in a folder beside it.
 #include <CLI/CLI.hpp>
 
 #include <fstream>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "The seed of the run")->capture_default_str();
   cli.add_option("--inputs", options.inputs, "How many inputs to run")->capture_default_str()->check(CLI::PositiveNumber);
   cli.add_option("--script-out", scriptOut,
-                 "Write the run's inputs as a script to this file (by default only a failing run's, to monkey-failure.esc)");
+                 "Write the run's inputs since the app's last start as a script to this file, and the saved games they "
+                 "start on to FILE.data beside it (by default only a failing run's, to monkey-failure.esc)");
   cli.add_option("--journal", journal, "Write every input to this file as it runs (for a run that crashes)");
   cli.add_option("--data-dir", options.dataDir, "The run's saved games (emptied first)");
   CLI11_PARSE(cli, argc, argv);
@@ -39,13 +41,14 @@ int main(int argc, char** argv) {
   std::cout << result.inputs << " inputs; " << result.coverage.summary() << '\n';
   if (result.failure) std::cout << "FAILED: " << *result.failure << '\n';
   if (result.failure && scriptOut.empty()) scriptOut = "monkey-failure.esc";
+  std::string error;
+  if (!scriptOut.empty() && !escape::monkey::writeReplay(result.script, scriptOut, error)) {
+    std::cout << error << '\n';
+    return result.failure ? 1 : 2;
+  }
   if (!scriptOut.empty()) {
-    std::ofstream out(scriptOut);
-    const bool whole = result.script.writeTo(out);
-    std::cout << (!out     ? "cannot write " + scriptOut
-                  : whole ? "the inputs are in " + scriptOut
-                          : "the inputs kept on disk could not be read back; " + scriptOut + " holds what could")
-              << '\n';
+    std::cout << "the inputs are in " << scriptOut << ", the saved games they start on in "
+              << escape::monkey::savedGamesFolder(scriptOut).string() << '\n';
   }
   return result.failure ? 1 : 0;
 }

@@ -5,7 +5,6 @@
 #include "engine/level_engine.h"
 #include "runtime/core/debug.h"
 #include "shell/main_class.h"
-#include "tests/monkey/headless_game.h"
 
 namespace escape::monkey {
 namespace {
@@ -15,29 +14,24 @@ bool displayOnly(const std::string& key) { return key == "ARROW_BTN_ARRAY" || ke
 
 }  // namespace
 
-std::optional<Violation> checkFreshStart(const app::Options& options, int level, const Record& saved,
-                                         std::vector<std::string>& lines) {
-  std::string error;
-  auto game = HeadlessGame::start(options, error);
-  if (!game) return Violation{"the app did not start again on the saved games: " + error, {}};
+std::optional<Violation> checkFreshStart(HeadlessGame& game, int level, const Record& saved, std::vector<std::string>& done) {
   const std::string n = std::to_string(level), levelPath = "StartGameMc/MainGameMc" + n;
-  lines = {"until / label a2 within 5000",
-           "until ad interstitial hidden within 5000",
-           "tap play_btn",
-           "tap next_btns",
-           "tap L" + n,
-           "frames 2",
-           "expect " + levelPath + " label \"StartPage\"",
-           "expect " + levelPath + "/loadbtn frame 1"};
+  const std::string lines[] = {"until / label a2 within 5000",
+                               "until ad interstitial hidden within 5000",
+                               "tap play_btn",
+                               "tap next_btns",
+                               "tap L" + n,
+                               "frames 2",
+                               "expect " + levelPath + " label \"StartPage\"",
+                               "expect " + levelPath + "/loadbtn frame 1"};
   rt::FaultWatch watch;
   for (const std::string& line : lines) {
-    std::string failed = game->line(line);
+    std::string failed = game.line(line);
     if (auto faults = watch.take(); failed.empty() && !faults.empty()) failed = faults.front().describe();
-    if (!failed.empty()) {
-      return Violation{"after a fresh start on the saved games, " + line + ": " + failed, line.starts_with("expect") ? line : ""};
-    }
+    if (!failed.empty()) return Violation{"after a fresh start on the saved games, " + line + ": " + failed, line};
+    done.push_back(line);
   }
-  rt::LocalStore& store = game->session().stores().store("path" + n);
+  rt::LocalStore& store = game.session().stores().store("path" + n);
   for (const auto& [key, value] : saved) {
     if (store.get(key) != value) {
       return Violation{"after a fresh start, the saved " + key + " reads back as " + store.get(key).dump() + " instead of " +
@@ -45,7 +39,7 @@ std::optional<Violation> checkFreshStart(const app::Options& options, int level,
                        "expect store path" + n + " " + key + " " + value.dump()};
     }
   }
-  LevelEngine* loaded = game->session().game()->liveLevel();
+  LevelEngine* loaded = game.session().game()->liveLevel();
   if (!loaded) return Violation{"after a fresh start, the start page of level " + n + " has no level object", {}};
   for (const auto& [key, value] : loaded->encode(loaded->tables())) {
     if (displayOnly(key)) continue;

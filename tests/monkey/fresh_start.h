@@ -1,22 +1,23 @@
 #pragma once
-// A save followed by a fresh start of the app: a new session on the same saved games, started
-// while the one that saved is still there and without another deactivation of it, offers
-// Continue on the level's start page and loads the record that was saved.
+// A save followed by a fresh start of the app: the app started anew on the same saved games,
+// after the one that saved has gone, offers Continue on the level's start page and loads the
+// record that was saved.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
+#include "tests/monkey/headless_game.h"
 #include "tests/monkey/invariants.h"
 
 namespace escape::monkey {
 
 using Record = std::vector<std::pair<std::string, rt::Value>>;
 
-// `saved` is the record of level `level` as the level object held it when it saved. `lines`
-// receives the player's lines that the fresh session ran, for a script that reproduces it.
-std::optional<Violation> checkFreshStart(const app::Options& options, int level, const Record& saved,
-                                         std::vector<std::string>& lines);
+// Takes `game`, just started on the saved games, to the start page of level `level` and checks
+// it there; `saved` is the level's record as the level object held it when it saved. `done`
+// receives the player's lines that ran, in order; a violation's expect line is the one that
+// failed, or the check that shows it.
+std::optional<Violation> checkFreshStart(HeadlessGame& game, int level, const Record& saved, std::vector<std::string>& done);
 
 }  // namespace escape::monkey

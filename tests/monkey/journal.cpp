@@ -41,6 +41,7 @@ void InputJournal::add(const std::string& line) {
   if (!error_.empty()) return;
   recent_.push_back(line);
   ++lines_;
+  bytes_ += line.size() + 1;
   if (recent_.size() >= linesInMemory_) spill();
 }
 

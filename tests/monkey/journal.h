@@ -24,6 +24,7 @@ class InputJournal {
 
   void add(const std::string& line);
   size_t size() const { return lines_; }                 // lines added
+  size_t bytes() const { return bytes_; }                // what writeTo writes
   size_t inMemory() const { return recent_.size(); }     // of them, held in memory
   // Writes every line added, in order, one a line; false when the file could not be read back.
   bool writeTo(std::ostream& out) const;
@@ -36,6 +37,7 @@ class InputJournal {
   std::vector<std::string> recent_;
   int file_ = -1;
   size_t lines_ = 0;
+  size_t bytes_ = 0;
   std::string error_;
 };
 

@@ -1,5 +1,5 @@
 // The monkey's journal of inputs: however many lines come, it holds no more than its bound in
-// memory and gives every line back, in order.
+// memory, gives every line back, in order, and knows how long they are written out.
 #include "tests/monkey/journal.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ TEST(InputJournal, HoldsABoundedNumberOfLinesInMemoryAndGivesEveryLineBackInOrde
   }
   EXPECT_LT(most, kBound);
   EXPECT_EQ(journal.size(), 50000u);
+  EXPECT_EQ(journal.bytes(), expected.size());
   std::ostringstream out;
   EXPECT_TRUE(journal.writeTo(out));
   EXPECT_TRUE(out.str() == expected) << "the lines given back differ from those added";

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <ostream>
+#include <fstream>
 #include <sstream>
 
 #include "runtime/core/debug.h"
@@ -17,11 +17,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }  // namespace
 
 Monkey::Monkey(const MonkeyOptions& options, std::vector<Road> roads)
-    : options_(options),
-      rng_(options.seed),
-      roads_(std::move(roads)),
-      script_(std::make_shared<InputJournal>(options.inputsInMemory)),
-      roadAt_(roads_.size(), 0) {
+    : options_(options), rng_(options.seed), roads_(std::move(roads)), roadAt_(roads_.size(), 0) {
   app_.artDir = options.artDir;
   app_.dataDir = options.dataDir;
   app_.headless = true;
@@ -29,6 +25,10 @@ Monkey::Monkey(const MonkeyOptions& options, std::vector<Road> roads)
 }
 
 Monkey::~Monkey() { game_.reset(); }
+
+Monkey::Stretch Monkey::stretch(SavedGames savedGames) const {
+  return {std::make_shared<InputJournal>(options_.inputsInMemory), std::move(savedGames), inputs_};
+}
 
 std::string Monkey::targetOf(const std::string& line) {
   rt::script::Parsed parsed = rt::script::parse(line, "monkey");
@@ -42,10 +42,10 @@ std::string Monkey::targetOf(const std::string& line) {
 bool Monkey::perform(const std::string& line) {
   rt::script::Parsed parsed = rt::script::parse(line, "monkey");
   if (!parsed.error.empty() || parsed.commands.size() != 1) {
-    failure_ = "the monkey wrote a line the player does not take: " + line + " (" + parsed.error + ")";
-    return false;
+    return fail("the monkey wrote a line the player does not take: " + line + " (" + parsed.error + ")");
   }
   const rt::script::Command& c = parsed.commands.front();
+  if (std::holds_alternative<rt::script::cmd::Restart>(c.action)) return restart();
   rt::EventLoop& loop = session().runtime().loop;
   const uint64_t framesBefore = loop.framesRun();
   const std::string error = game_->line(line);
@@ -58,12 +58,33 @@ bool Monkey::perform(const std::string& line) {
   } else if (!error.empty()) {
     return false;  // refused without effect (a clip not there, nothing to close)
   }
-  if (std::holds_alternative<rt::script::cmd::Restart>(c.action)) deactivated_ = networkOff_ = false;  // a new app, online
   if (const auto* app = std::get_if<rt::script::cmd::App>(&c.action)) deactivated_ = !app->activate;
   if (const auto* network = std::get_if<rt::script::cmd::Network>(&c.action)) networkOff_ = !network->on;
-  script_->add(done);
+  record(done);
+  return true;
+}
+
+void Monkey::record(const std::string& line, bool input) {
+  script_.inputs->add(line);
+  if (!input) return;
   ++inputs_;
-  if (options_.journal) *options_.journal << done << std::endl;
+  if (options_.journal) *options_.journal << line << std::endl;
+}
+
+bool Monkey::restart() {
+  record("restart");
+  // The system deactivates the app before it closes it; the first copy has gone before the
+  // second opens the saved games.
+  game_->line("app deactivate");
+  game_.reset();
+  std::string error;
+  std::optional<SavedGames> saved = SavedGames::read(options_.dataDir, error);
+  if (!saved) return fail("the monkey cannot keep the saved games for its script: " + error);
+  before_ = std::move(script_);
+  script_ = stretch(std::move(*saved));
+  game_ = HeadlessGame::start(app_, error);
+  if (!game_) return fail("the app did not start again: " + error);
+  deactivated_ = networkOff_ = false;  // a new app, online
   return true;
 }
 
@@ -76,13 +97,15 @@ bool Monkey::fail(const std::string& what, const std::vector<std::string>& repro
 bool Monkey::checkAfter(const std::string& target) {
   if (auto faults = faults_.take(); !faults.empty()) return fail(faults.front().describe());
   if (auto v = checkInvariants(session())) return fail(v->what, {v->expectLine});
+  if (options_.rule) {
+    if (auto v = options_.rule(session(), inputs_)) return fail(v->what, {v->expectLine});
+  }
   noteCoverage(target);
   if (session().lifecycle().finished()) {
     // The app has ended (the exit dialog, the network popup, back on the loader): the player
     // starts it again.
     ++coverage_.quits;
-    perform("restart");
-    return checkAfter({});
+    return perform("restart") && checkAfter({});
   }
   return true;
 }
@@ -109,8 +132,9 @@ void Monkey::noteCoverage(const std::string& target) {
   lastLevelNum_ = main().LEVEL_NUM;
 }
 
-// The app goes to the background in a room, which saves the level; then a fresh start of the
-// app on the same saved games must offer that record to continue.
+// The app goes to the background in a room, which saves the level; then the system closes it
+// and starts it anew on the same saved games, which must offer that record to continue. The
+// monkey plays on in the app started anew.
 bool Monkey::freshStart() {
   LevelEngine* lv = level();
   const int n = lv->number();
@@ -127,27 +151,21 @@ bool Monkey::freshStart() {
                   {"expect store " + store + " " + key + " " + value.dump()});
     }
   }
-  std::vector<std::string> lines;
-  auto v = checkFreshStart(app_, n, saved, lines);
-  if (auto faults = faults_.take(); !faults.empty() && !v)
-    v = Violation{"after a fresh start, " + faults.front().describe(), {}};
-  if (v) {
-    // The player's restart delivers one more deactivation first; it saves the same record again.
-    std::vector<std::string> tail = {"restart"};
-    for (const std::string& line : lines) {
-      if (!line.starts_with("expect")) tail.push_back(line);
-    }
-    tail.push_back(v->expectLine);
-    return fail(v->what, tail);
-  }
+  if (!perform("restart")) return false;
+  std::vector<std::string> done;
+  auto v = checkFreshStart(*game_, n, saved, done);
+  for (const std::string& line : done) record(line);
+  if (v) return fail(v->what, {v->expectLine});
+  if (!checkAfter({})) return false;
   ++coverage_.freshStarts;
-  script_->add("# a fresh start here offers Continue with the record just saved");
+  record("# a fresh start here offers Continue with the record just saved", false);
   return true;
 }
 
 MonkeyResult Monkey::run() {
   std::error_code ec;
   std::filesystem::remove_all(options_.dataDir, ec);
+  script_ = stretch({});  // on no saved games
   std::string error;
   game_ = HeadlessGame::start(app_, error);
   MonkeyResult result;
@@ -157,21 +175,29 @@ MonkeyResult Monkey::run() {
   }
   bool ok = true;
   for (int attempts = 0; ok && inputs_ < options_.inputs && attempts < options_.inputs * 4; ++attempts) {
-    const std::string line = chooseInput();
+    // A stretch too long for a script ends with a start of the app anew.
+    const std::string line = script_.inputs->bytes() >= options_.longestScript ? "restart" : chooseInput();
     if (line == "fresh start") {
       ok = freshStart();
-      continue;
+    } else {
+      if (line == "restart") ++coverage_.restarts;
+      const std::string target = targetOf(line);
+      ok = perform(line) ? checkAfter(target) : !failure_;
     }
-    if (line == "restart") ++coverage_.restarts;
-    const std::string target = targetOf(line);
-    if (perform(line)) ok = checkAfter(target);
-    if (ok && !script_->error().empty()) ok = fail("the monkey cannot keep its inputs: " + script_->error());
+    if (ok && !script_.inputs->error().empty()) ok = fail("the monkey cannot keep its inputs: " + script_.inputs->error());
+    if (ok) before_.reset();
   }
   result.inputs = inputs_;
   result.coverage = coverage_;
+  const Stretch& first = before_ ? *before_ : script_;
   result.script.head = "# Monkey play, seed " + std::to_string(options_.seed) + ": " + std::to_string(inputs_) +
-                       " inputs.\n# Run: escape --headless --strict --data-dir \"$(mktemp -d)\" --script FILE\n\n";
-  result.script.inputs = script_;
+                       " inputs; here they are from input " + std::to_string(first.inputsBefore + 1) +
+                       " on, from a start of the app\n# on the saved games in the folder beside this file (NAME.data "
+                       "for NAME.esc). Replay on a copy of them:\n#   d=$(mktemp -d) && cp -R NAME.data/. \"$d\" && "
+                       "escape --headless --strict --data-dir \"$d\" --script NAME.esc\n\n";
+  if (before_) result.script.inputs.push_back(before_->inputs);
+  result.script.inputs.push_back(script_.inputs);
+  result.script.savedGames = first.savedGames;
   if (failure_) {
     std::string& tail = result.script.tail;
     tail = "\n# Here the game broke a rule: " + *failure_ + '\n';
@@ -190,7 +216,8 @@ MonkeyResult Monkey::run() {
 
 bool MonkeyScript::writeTo(std::ostream& out) const {
   out << head;
-  const bool whole = !inputs || inputs->writeTo(out);
+  bool whole = true;
+  for (const auto& stretch : inputs) whole = stretch->writeTo(out) && whole;
   out << tail;
   return whole;
 }
@@ -199,6 +226,20 @@ std::string MonkeyScript::text() const {
   std::ostringstream out;
   writeTo(out);
   return out.str();
+}
+
+std::filesystem::path savedGamesFolder(const std::filesystem::path& script) {
+  return std::filesystem::path(script).replace_extension(".data");
+}
+
+bool writeReplay(const MonkeyScript& script, const std::filesystem::path& file, std::string& error) {
+  if (!script.savedGames.writeTo(savedGamesFolder(file), error)) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  const bool whole = script.writeTo(out);
+  out.close();
+  if (!out) error = file.string() + ": cannot be written";
+  else if (!whole) error = file.string() + ": the inputs kept on disk could not be read back; it holds what could";
+  return out && whole;
 }
 
 std::string Coverage::summary() const {

@@ -1,9 +1,11 @@
 #pragma once
 // Monkey play: a seeded run of random inputs on the real game, headless on the virtual clock,
 // that checks the game's rules after every input. A run that breaks one gives back its inputs
-// as a script for the headless player.
+// since the app's last start as a script for the headless player, with the saved games that
+// start found.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "shell/main_class.h"
+#include "tests/monkey/invariants.h"
 #include "tests/monkey/journal.h"
+#include "tests/monkey/saved_games.h"
 
 namespace escape::monkey {
 
@@ -28,6 +32,12 @@ struct MonkeyOptions {
   // How many of the latest inputs the run holds in memory for its script; the others wait on disk.
   size_t inputsInMemory = InputJournal::kLinesInMemory;
   MainClass::LevelFactory levelFactory;  // empty: the game's own levels
+  // The longest a script may grow between two starts of the app: past it the monkey starts the
+  // app anew, so that every script stays well within what the headless player reads (8 MiB).
+  size_t longestScript = size_t{4} << 20;
+  // A rule of the caller's, checked after every input besides the game's own (a test plants one
+  // that the real game breaks): the violation when it is broken, given the inputs run so far.
+  std::function<std::optional<Violation>(app::Session&, int inputs)> rule;
 };
 
 // Where a run went, so that a run that never reached a place is noticed.
@@ -40,15 +50,23 @@ struct Coverage {
   std::string summary() const;
 };
 
-// A run's inputs as a script for the headless player: comments that say what run it was, every
-// input, and for a run that broke a rule the lines that show it.
+// A run's inputs as a script for the headless player: comments that say what run it was, the
+// inputs from a start of the app on, and for a run that broke a rule the lines that show it.
+// It replays on a copy of the saved games that start found (see writeReplay).
 struct MonkeyScript {
   std::string head, tail;
-  std::shared_ptr<const InputJournal> inputs;
+  std::vector<std::shared_ptr<const InputJournal>> inputs;  // in the order they ran
+  SavedGames savedGames;
   // False when the inputs kept on disk could not be read back.
   bool writeTo(std::ostream& out) const;
   std::string text() const;
 };
+
+// The folder of a script's saved games: beside it, named as it is with ".data" for its extension.
+std::filesystem::path savedGamesFolder(const std::filesystem::path& script);
+// Writes the script to `file` and its saved games to savedGamesFolder(file); false, with `error`
+// saying what could not be written, when one of them was not written whole.
+bool writeReplay(const MonkeyScript& script, const std::filesystem::path& file, std::string& error);
 
 struct MonkeyResult {
   int inputs = 0;                      // inputs run

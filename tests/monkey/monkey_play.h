@@ -65,6 +65,11 @@ class Monkey {
   // ---- running it ----
   // Runs one line of the headless player and keeps it in the script when it did something.
   bool perform(const std::string& line);
+  // Keeps a line that ran in the script and the journal, as an input when `input`.
+  void record(const std::string& line, bool input = true);
+  // The system closes the app and starts it anew on the same saved games, as the player's
+  // `restart` does; the saved games in between are where the script starts again.
+  bool restart();
   // The rules after an input; false (with failure_ set) when one is broken.
   bool checkAfter(const std::string& target);
   bool fail(const std::string& what, const std::vector<std::string>& reproduction = {});
@@ -78,7 +83,17 @@ class Monkey {
   app::Options app_;
   std::unique_ptr<HeadlessGame> game_;
 
-  std::shared_ptr<InputJournal> script_;  // what was done, for the script
+  // What was done from one start of the app on, on the saved games that start found.
+  struct Stretch {
+    std::shared_ptr<InputJournal> inputs;
+    SavedGames savedGames;
+    int inputsBefore = 0;  // inputs of the run before it
+  };
+  Stretch stretch(SavedGames savedGames) const;
+  // The current stretch, and the one before it until the start that ended it has passed its
+  // checks (a fault of the closing or the start shows in the stretch before).
+  Stretch script_;
+  std::optional<Stretch> before_;
   int inputs_ = 0;
   std::optional<std::string> failure_;
   std::vector<std::string> reproduction_;
