@@ -162,14 +162,16 @@ def check(escape, folder):
         raise SystemExit("the check takes its shots into a folder of its own, not into docs/screens")
     os.makedirs(folder, exist_ok=True)
     for old in os.listdir(folder):
-        os.remove(os.path.join(folder, old))
+        if old.endswith(".png") or old == "README.md":  # what an earlier check took there
+            os.remove(os.path.join(folder, old))
     take(escape, folder)
-    taken = sorted(os.listdir(folder))
+    taken = sorted(f for f in os.listdir(folder) if f.endswith(".png") or f == "README.md")
     committed = sorted(f for f in os.listdir(HERE) if f.endswith(".png") or f == "README.md")
     differ = [f for f in taken if not same(os.path.join(folder, f), os.path.join(HERE, f))]
     gone = [f for f in committed if f not in taken]
     if differ or gone:
-        lines = ["docs/screens/%s differs from what the game draws now (taken into %s)" % (f, folder) for f in differ]
+        lines = ["docs/screens/%s %s what the game draws now (taken into %s)"
+                 % (f, "differs from" if f in committed else "is missing:", folder) for f in differ]
         lines += ["docs/screens/%s is no shot of make.py any more" % f for f in gone]
         lines.append("Take them anew with: python3 docs/screens/make.py %s" % escape)
         raise SystemExit("\n".join(lines))
