@@ -15,6 +15,9 @@ bool isItemUse(How how) { return how == How::Drop || how == How::Reuse || how ==
 
 std::string hotspotName(int i) { return "m" + std::to_string(i); }
 
+// The label a<k + 1> of the k-th of a step clip's label roles.
+std::string roleLabel(size_t k) { return label(static_cast<int>(k) + 1); }
+
 }  // namespace
 
 std::string allOf(const std::vector<std::string>& parts) {
@@ -115,7 +118,7 @@ const rt::Symbol* LevelWordsTest::stepClipOf(const Place& p, std::string& where)
 }
 
 int LevelWordsTest::frameOf(const rt::Symbol* clip, size_t k, const std::string& where) {
-  return walk_->frame(clip, label(static_cast<int>(k) + 1), where);
+  return walk_->frame(clip, roleLabel(k), where);
 }
 
 const rt::Symbol* LevelWordsTest::roomState(int j, int i) {
@@ -135,7 +138,7 @@ void LevelWordsTest::clueGates(const std::vector<std::unique_ptr<Puzzle>>& puzzl
     const std::vector<LabelRole> roles = labelRoles(*row);
     for (size_t k = 0; k < roles.size(); ++k) {
       if (roles[k].role != LabelRole::PuzzleLabel) continue;
-      const std::string text = textOn(clip, frameOf(clip, k, where)), labelAt = where + " " + label(int(k) + 1);
+      const std::string text = textOn(clip, frameOf(clip, k, where)), labelAt = where + " " + roleLabel(k);
       if (!puzzle->gates().empty()) {
         expectSays(text, words_.countsOnce(puzzle->gates()), labelAt);
       } else if (text.find("counts only once") != std::string::npos) {
@@ -236,7 +239,7 @@ void LevelWordsTest::toolUses(const std::vector<Tool>& tools) {
         const Step& step = row->steps[static_cast<size_t>(roles[k].step)];
         if (step.kind->progressFlag() != tool.uses[u]) continue;
         found = true;
-        expectSays(textOn(clip, frameOf(clip, k, at)), words, at + " " + label(int(k) + 1));
+        expectSays(textOn(clip, frameOf(clip, k, at)), words, at + " " + roleLabel(k));
       }
       if (!found) walk_->fault(at, "has no wait label for use flag " + std::to_string(tool.uses[u].n));
     }
@@ -253,7 +256,7 @@ void LevelWordsTest::finishedAndLockedLooks() {
       if (roles[k].role != LabelRole::Rest || !row->rewards.empty() || !row->pieceRewards.empty()) continue;
       const int f = frameOf(clip, k, where);
       if (!hasChildOn(clip, "clue", f) && textOn(clip, f).find("Done") == std::string::npos)
-        walk_->fault(where + " " + label(int(k) + 1), "has nothing to take or read, and does not say that it is done");
+        walk_->fault(where + " " + roleLabel(k), "has nothing to take or read, and does not say that it is done");
     }
   };
   for (const WindowRow& w : rows_.windows) restStates(W(w.window));
