@@ -7,6 +7,7 @@ close-up windows.
 Each clip says as text what it is and what it waits for, every item shows its number and every
 clue carries its answer as text, so the level can be played from the screen alone.
 """
+from conditions import closeup, done, seen, solved, spot, tapped, used
 from level_art import (Kit, WindowLabels, build_level, clue_spot, exit_door, in_room, pickup_spot, room_drop,
                        zoom_spot)
 
@@ -35,9 +36,13 @@ ROTATION_SHAPE = [[2, 2, 2], [1, 1, 1], [3, 3, 3]]
 
 AUTO_EXIT = "The zoom view closes by itself"
 
+# The places of item 26, the tool used twice.
+ITEM26 = [spot(1, 8), spot(2, 11)]
 
-def lock(kit, wheels, faces):
-    return kit.opener("look at the lock") + kit.wheels(wheels, faces)
+
+def lock(kit, wheels, faces, *gate):
+    """A lock of digit wheels behind its opener, whose answer counts only once its gate holds."""
+    return kit.opener("look at the lock") + kit.gated(kit.wheels(wheels, faces), *gate)
 
 
 def rooms(kit):
@@ -49,49 +54,52 @@ def rooms(kit):
         zoom_spot("tile board", k.opener("look at the board") + k.drop(13) + k.rotation(ROTATION_CYCLES, ROTATION_GOAL, ROTATION_SHAPE),
                   [9]),
         zoom_spot("cabinet", k.tap("open the cabinet") + k.drop(32) + k.drop(14) + k.drop(33) + k.drop(31), [34]),
-        zoom_spot("lock, 3 wheels", lock(k, 3, 10), [8, 14]),
-        zoom_spot("lock, 3 wheels", lock(k, 3, 10), [27]),
+        zoom_spot("lock, 3 wheels", lock(k, 3, 10, used(7, spot(4, 7)), seen(spot(4, 5))), [8, 14]),
+        zoom_spot("lock, 3 wheels", lock(k, 3, 10, used(26, spot(1, 8))), [27]),
         zoom_spot("vase", k.drop(24) + k.tap("lift the lid"), [25]),
-        zoom_spot("lock, 6 wheels", lock(k, 6, 6), [28]),
-        zoom_spot("machine", k.drop(23) + k.drop(25) + k.drop(26, reusable=True), clue=CLUE_R1_LOCK5),
-        zoom_spot("statue", k.drop(11) + k.drop(10) + k.drop(8), clue=CLUE_R2_LOCK1),
+        zoom_spot("lock, 6 wheels", lock(k, 6, 6, used(27, spot(2, 10))), [28]),
+        zoom_spot("machine", k.drop(23) + k.drop(25) + k.tool_use(26, ITEM26, spot(1, 8)), clue=CLUE_R1_LOCK5,
+                  done_once=solved(spot(1, 5))),
+        zoom_spot("statue", k.drop(11) + k.drop(10) + k.drop(8), clue=CLUE_R2_LOCK1, done_once=solved(spot(2, 1))),
         pickup_spot("shelf", 12),
-        zoom_spot("switch box", k.tap("press the switch"), clue=CLUE_R4_LOCK3),
-        zoom_spot("slot", k.drop(21), note="Item 22 can now be taken in room 3, spot 1"),
+        zoom_spot("switch box", k.tap("press the switch"), clue=CLUE_R4_LOCK3, done_once=solved(spot(4, 3))),
+        zoom_spot("slot", k.drop(21), note="Item 22 can now be taken in room 3, spot 1",
+                  done_once=used(22, spot(3, 3))),
         zoom_spot("drawer", k.tap("open the drawer"), [11]),
         zoom_spot("chest", k.drop(19) + k.drop(18), [20]),
         zoom_spot("box", k.drop(9) + k.tap("open the box"), [10]),
     ]
     room2 = [
-        zoom_spot("lock, 4 wheels", lock(k, 4, 4), [15]),
+        zoom_spot("lock, 4 wheels", lock(k, 4, 4, used(8, spot(1, 9))), [15]),
         pickup_spot("bench", 24),
         zoom_spot("urn", k.drop(16), [17]),
-        zoom_spot("lock, 4 wheels", lock(k, 4, 7), [21]),
+        zoom_spot("lock, 4 wheels", lock(k, 4, 7, tapped(closeup(15))), [21]),
         zoom_spot("cupboard", k.tap("open the cupboard"), [7]),
         zoom_spot("case", k.tap("open the case"), [5]),
-        zoom_spot("engine", k.drop(4) + k.drop(2) + k.drop(5), pictures=[6],
-                  states=["needs item 4", "needs item 2", "needs item 5", "take item 6"],
-                  note=AUTO_EXIT + "; item 6 waits in the room"),
+        # Item 6 is offered in the room view once the zoom view has closed.
+        zoom_spot("engine", k.drop(4) + k.drop(2) + k.drop(5), pictures=[6], note=AUTO_EXIT + "; item 6 waits in the room"),
         zoom_spot("jar", k.drop(28), [29]),
         zoom_spot("gate", k.drop(30), note=AUTO_EXIT),
-        zoom_spot("frame", k.drop(27), clue=CLUE_R1_LOCK7),
-        zoom_spot("crank, after 9", k.drop(26, reusable=True)),
-        zoom_spot("panel, after 11", k.tap("open the panel"), clue=CLUE_R4_BUTTONS),
-        zoom_spot("12 buttons", k.tap("open the cover") + k.drop(36) + k.lit_buttons(12), note=AUTO_EXIT),
-        exit_door(),
+        zoom_spot("frame", k.drop(27), clue=CLUE_R1_LOCK7, done_once=solved(spot(1, 7))),
+        zoom_spot("crank", k.tool_use(26, ITEM26, spot(2, 11)), locked_until=done(spot(2, 9))),
+        zoom_spot("panel", k.tap("open the panel"), clue=CLUE_R4_BUTTONS, locked_until=done(spot(2, 11)),
+                  done_once=solved(spot(4, 1))),
+        zoom_spot("12 buttons", k.tap("open the cover") + k.drop(36) + k.gated(k.lit_buttons(12), tapped(closeup(37))),
+                  note=AUTO_EXIT),
+        exit_door(opens_once=done(spot(2, 13))),
     ]
     room3 = [
-        pickup_spot("cupboard", 22, note="Tap the item to take it, once item 21 is used in room 1, spot 12"),
+        pickup_spot("cupboard", 22, offered_once=used(21, spot(1, 12))),
         zoom_spot("trunk", k.tap("open the trunk"), [16]),
         zoom_spot("pot", k.drop(22), [23]),
         zoom_spot("bowl", k.drop(1), [2]),
     ]
     room4 = [
-        zoom_spot("3 buttons", k.opener("look at the buttons") + k.buttons(3), [31, 32]),
-        zoom_spot("lock, 4 wheels", lock(k, 4, 9), [36, 37]),
-        zoom_spot("lock, 3 wheels", lock(k, 3, 6), [1]),
+        zoom_spot("3 buttons", k.opener("look at the buttons") + k.gated(k.buttons(3), tapped(spot(2, 12))), [31, 32]),
+        zoom_spot("lock, 4 wheels", lock(k, 4, 9, used(35, closeup(34))), [36, 37]),
+        zoom_spot("lock, 3 wheels", lock(k, 3, 6, tapped(spot(1, 11))), [1]),
         zoom_spot("barrel", k.tap("open the barrel"), [26]),
-        clue_spot("note, after spot 7", CLUE_R1_LOCK4),
+        clue_spot("note", CLUE_R1_LOCK4, locked_until=done(spot(4, 7)), done_once=solved(spot(1, 4))),
         in_room("crate: tap it", lambda layout: k.tap("open it", layout=layout)
                 + [k.rest([3, 4], layout=layout, note="take them")]),
         room_drop(k, "pump", [6, 7], done="spot 5 opens"),

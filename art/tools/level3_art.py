@@ -8,6 +8,7 @@ item 16.
 Each clip says as text what it is and what it waits for, every item shows its number and every
 clue carries its answer as text, so the level can be played from the screen alone.
 """
+from conditions import closeup, done, solved, spot, tapped, used
 from level_art import Kit, WindowLabels, build_level, exit_door_clip, pickup_spot, zoom_spot
 
 ITEMS = 35
@@ -41,11 +42,14 @@ LAMPS = [("First", "presses 1-7"), ("Second", "presses 8-10"), ("Third", "presse
          ("Fourth", "presses 17-21"), ("Fifth", "presses 22-28")]
 
 AUTO_EXIT = "The zoom view closes by itself"
-ITEM3_NOTE = "Select item 3 in the panel, then tap the zone (the item is kept until its third use)"
+
+# The places of item 3, the tool used three times.
+ITEM3 = [spot(4, 4), closeup(12), closeup(11)]
 
 
-def lock(kit, wheels, faces):
-    return kit.opener("look at the lock") + kit.wheels(wheels, faces)
+def lock(kit, wheels, faces, *gate):
+    """A lock of digit wheels behind its opener, whose answer counts only once its gate holds."""
+    return kit.opener("look at the lock") + kit.gated(kit.wheels(wheels, faces), *gate)
 
 
 def rooms(kit):
@@ -56,7 +60,7 @@ def rooms(kit):
         zoom_spot("key box", k.drop(34), [35], note="Tap an item to take it: item 35 is the exit key"),
         zoom_spot("tile board", k.opener("look at the board") + k.drop(21) + k.tiles(5, 5, 5, GOAL_R1_TILES), [22]),
         pickup_spot("shelf", 24),
-        zoom_spot("lock, 4 wheels", lock(k, 4, 10), [10, 11]),
+        zoom_spot("lock, 4 wheels", lock(k, 4, 10, tapped(spot(4, 5))), [10, 11]),
         pickup_spot("stool", 1),
     ]
     # The exit door stands on the last label of m1's room-state clip, below its state text.
@@ -66,13 +70,13 @@ def rooms(kit):
         zoom_spot("drawer", k.tap("open the drawer"), [27]),
         pickup_spot("table", 12),
         zoom_spot("cabinet", k.drop(20), [21]),
-        zoom_spot("5 keys", k.opener("look at the keys") + k.buttons(5), [32]),
-        zoom_spot("socket", k.drop(1), clue=CLUE_R3_LOCK3),
+        zoom_spot("5 keys", k.opener("look at the keys") + k.gated(k.buttons(5), used(31, closeup(28))), [32]),
+        zoom_spot("socket", k.drop(1), clue=CLUE_R3_LOCK3, done_once=solved(spot(3, 3))),
     ]
     room3 = [
         zoom_spot("pedestal", k.double_use(16), [19]),
-        zoom_spot("frame", k.drop(25), clue=CLUE_R4_LOCK10),
-        zoom_spot("lock, 4 wheels", lock(k, 4, 3), [2, 3]),
+        zoom_spot("frame", k.drop(25), clue=CLUE_R4_LOCK10, done_once=solved(spot(4, 10))),
+        zoom_spot("lock, 4 wheels", lock(k, 4, 3, used(1, spot(2, 6))), [2, 3]),
         zoom_spot("crate", k.drop(5), [6]),
         pickup_spot("shelf", 13),
         zoom_spot("basket", k.drop(32), [33]),
@@ -82,14 +86,15 @@ def rooms(kit):
         zoom_spot("jar", k.drop(4), [5]),
         zoom_spot("lever", k.tap("pull the lever"), note=AUTO_EXIT + "; spot 5 opens"),
         zoom_spot("pot", k.drop(6), [7]),
-        zoom_spot("machine", k.drop(2) + k.drop(3, reusable=True, note=ITEM3_NOTE), [4]),
+        zoom_spot("machine", k.drop(2) + k.tool_use(3, ITEM3, spot(4, 4)), [4]),
         # m5's room-state clip follows m2's step, which unlocks it.
-        zoom_spot("panel, after 2", k.tap("open the panel"), clue=CLUE_R1_LOCK5, states=["locked", "open"]),
-        zoom_spot("sequence panel", k.opener("look at the panel") + k.keypad(LAMPS), [25]),
+        zoom_spot("panel", k.tap("open the panel"), clue=CLUE_R1_LOCK5, states=["closed", "open"],
+                  locked_until=done(spot(4, 2)), done_once=solved(spot(1, 5))),
+        zoom_spot("sequence panel", k.opener("look at the panel") + k.gated(k.keypad(LAMPS), tapped(closeup(22))), [25]),
         zoom_spot("tile board", k.opener("look at the board") + k.drop(19) + k.tiles(6, 6, 2, GOAL_R4_TILES), [20]),
         zoom_spot("safe", k.drop(14), [17]),
         zoom_spot("vase", k.drop(33), [34]),
-        zoom_spot("lock, 3 wheels", lock(k, 3, 5), [26]),
+        zoom_spot("lock, 3 wheels", lock(k, 3, 5, used(25, spot(3, 2))), [26]),
     ]
     return [(room1, []), (room2, [29]), (room3, []), (room4, [])]
 
@@ -99,11 +104,11 @@ def windows(kit):
     w = WindowLabels(kit)
     # Window 3 takes four items and item 3 in turn; it gives piece 1 of item 16 by the pick-up
     # step on a9 and piece 2 on its rest state a12.
-    chain = (w.drop(15) + w.drop(13) + w.drop(3, reusable=True, note=ITEM3_NOTE) + w.drop(18)
+    chain = (w.drop(15) + w.drop(13) + w.tool_use(3, ITEM3, closeup(11)) + w.drop(18)
              + [w.pickup_step(16, 1)] + w.drop(17) + [w.rest([(16, 2)])])
     return [
         (10, w.drop(8) + w.drop(9) + [w.rest([14])]),
-        (12, w.drop(3, reusable=True, note=ITEM3_NOTE) + [w.rest([15])]),
+        (12, w.tool_use(3, ITEM3, closeup(12)) + [w.rest([15])]),
         (11, chain),
         (22, w.tap("read it") + [w.rest(clue=CLUE_R4_SEQUENCE)]),
         (24, w.tap("open it") + [w.rest([18])]),

@@ -3,11 +3,17 @@ room-state clips, in-room objects and close-up contents, the controls that they 
 hotspots of a room picture and the level clip around them.
 
 Each clip says as text what it is and what it waits for, every item shows its number and every
-clue carries its answer as text, so a level can be played from the screen alone. A level's own
-description (level<N>_art.py) only lists its rooms, spots, clues and close-up windows.
+clue carries its answer as text, so a level can be played from the screen alone: a puzzle says
+which step elsewhere its answer waits for, a locked spot what opens it, a clue spot until when it
+stays open, a tool how many uses it has and where (in the words of conditions.py). A finished spot
+is greyed with a done mark; a spot not open yet has a dashed frame. A level's own description
+(level<N>_art.py) only lists its rooms, spots, clues, close-up windows and those conditions.
 """
+import textwrap
+
 from artlib import CLEAR, caption, look, place, text, all_frames
 from common import ON, ROOM_W, ROOM_H, SELECTED, item_face, level_clip
+from conditions import counts_once, done_once, locked_until, opens_once, tool_uses
 
 ANIMATION_FRAMES = 6    # a step's animation: a fifth of a second at 30 frames a second
 DOOR_FRAMES = 12        # the exit door's opening
@@ -18,14 +24,23 @@ ROOM_ITEM_W, ROOM_ITEM_H = 70, 60   # a loose item of the room picture itself
 FACE_FILLS = ["#E05A4F", "#4F8FE0", "#E8C547", "#5DBB63", "#A267D6", "#F08A3C"]
 LIT = "#FFE14D"
 FAILED = "#D9463B"
+# A finished spot is greyed with a "done" mark; a spot not open yet has a dashed frame.
+DONE_FILL, DONE_OUTLINE = "#6F6F6F", "#3C3C3C"
+DASH = "#262626"
+
+
+def wrapped(words, chars):
+    """Texts are drawn as written: each paragraph broken into lines of at most `chars` characters."""
+    return "\n".join(textwrap.fill(p, chars) for p in words.split("\n"))
 
 
 class Layout:
-    """Where a timeline puts its title, the note of each label (with the size of its texts),
-    the control of a wait label, the rewards of its rest state and a clue card."""
+    """Where a timeline puts its title, the note of each label (with the size of its texts and
+    the characters a line of them holds), the control of a wait label, the rewards of its rest
+    state and a clue card."""
 
-    def __init__(self, title, note, text_size, control, rewards_y, clue, reward_x=20, reward_pitch=80):
-        self.title, self.note, self.text_size = title, note, text_size
+    def __init__(self, title, note, text_size, control, rewards_y, clue, chars, reward_x=20, reward_pitch=80):
+        self.title, self.note, self.text_size, self.chars = title, note, text_size, chars
         self.control, self.rewards_y, self.clue = control, rewards_y, clue
         self.reward_x, self.reward_pitch = reward_x, reward_pitch
 
@@ -33,19 +48,20 @@ class Layout:
         return self.reward_x + k * self.reward_pitch, self.rewards_y
 
 
-ZOOM = Layout((12, 16, 18), (12, 44), 14, (190, 80, 220, 130), 250, (110, 90, 380, 100))
-WINDOW = Layout((12, 16, 18), (12, 44), 14, (140, 80, 220, 120), 240, (60, 90, 380, 100))
+ZOOM = Layout((12, 16, 18), (12, 44), 14, (190, 80, 220, 130), 250, (110, 90, 380, 100), chars=80)
+WINDOW = Layout((12, 16, 18), (12, 44), 14, (140, 80, 220, 120), 240, (60, 90, 380, 100), chars=66)
 # An in-room object draws its labels inside its own spot of the room picture.
-IN_ROOM = Layout((4, 14, 11), (4, 134), 11, (4, 34, 100, 96), 50, None, reward_x=4, reward_pitch=52)
-COMPACT_IN_ROOM = Layout((3, 13, 11), (3, 86), 11, (3, 30, 88, 54), 34, None, reward_x=2, reward_pitch=44)
+IN_ROOM = Layout((4, 14, 11), (4, 134), 11, (4, 34, 100, 96), 50, None, reward_x=4, reward_pitch=52, chars=15)
+COMPACT_IN_ROOM = Layout((3, 13, 11), (3, 86), 11, (3, 30, 88, 54), 34, None, reward_x=2, reward_pitch=44,
+                         chars=13)
 # The exit door drawn inside a room-state clip.
-DOOR_INSIDE = Layout((4, 14, 11), (4, 40), 11, None, 0, None)
+DOOR_INSIDE = Layout((4, 14, 11), (4, 40), 11, None, 0, None, chars=15)
 
 
 class Grid:
     """Where the hotspots stand in a room picture and how a hotspot draws its room view: its
-    title, its room-state clip (with the state text and the reward pictures), the loose item of
-    a pick-up spot, and the layout of an in-room object."""
+    title, its room-state clip (with the state text, the characters a line of it holds, and the
+    reward pictures), the loose item of a pick-up spot, and the layout of an in-room object."""
 
     def __init__(self, columns, rows, origin, pitch, spot, title, state, state_text, state_rewards, pickup,
                  in_room):
@@ -71,9 +87,9 @@ class Grid:
 
 
 # Two rows of five for rooms of up to ten spots; three rows of six for the crowded rooms.
-WIDE = Grid(5, 2, (8, 10), (118, 160), (108, 150), (4, 14, 11), (4, 34, 100, 112), (4, 14, 12),
+WIDE = Grid(5, 2, (8, 10), (118, 160), (108, 150), (4, 14, 11), (4, 34, 100, 112), (4, 14, 12, 15),
             (2, 36, 50, (ITEM_W, ITEM_H)), (30, 60), IN_ROOM)
-COMPACT = Grid(6, 3, (4, 4), (99, 109), (94, 104), (3, 13, 11), (3, 28, 88, 72), (3, 12, 11),
+COMPACT = Grid(6, 3, (4, 4), (99, 109), (94, 104), (3, 13, 11), (3, 26, 88, 76), (3, 10, 10, 16),
                (0, 28, 44, (42, 36)), (22, 44), COMPACT_IN_ROOM)
 
 
@@ -109,7 +125,8 @@ def timeline(art, name, kind, labels, layout, title):
         frames = span(first, last)
         children += [dict(p, frames=frames) for p in label.controls]
         if label.note:
-            children.append(text("note", label.note, *layout.note, 0, 0, frames=frames, size=layout.text_size))
+            children.append(text("note", wrapped(label.note, layout.chars), *layout.note, 0, 0, frames=frames,
+                                 size=layout.text_size))
         frame = last + 1
     return art.symbol(name, frames=frame - 1, kind=kind, labels=marks, stops=stops, children=children)
 
@@ -118,10 +135,36 @@ def animation(note):
     return Label(ANIMATION_FRAMES, rests=False, note=note)
 
 
-def door_labels(layout=None):
-    """The exit door: closed on a1, its opening from a2 into a3, open on a3 and a4."""
-    return [Label(note="closed"), Label(DOOR_FRAMES, rests=False, note="opening ..."),
+def door_labels(layout, opens=None):
+    """The exit door: closed on a1 (with what opens it, where its layout has room for that),
+    its opening from a2 into a3, open on a3 and a4."""
+    words = []
+    if opens and layout.control:
+        x, y, _, _ = layout.control
+        words = [text("opens", wrapped(opens_once(opens), layout.chars), x, y, 0, 0, size=layout.text_size)]
+    return [Label(note="closed", controls=words), Label(DOOR_FRAMES, rests=False, note="opening ..."),
             Label(note="open"), Label(note="open")]
+
+
+def done_mark(art, size):
+    """A finished spot's mark: a grey plate that says so, drawn where its rewards stood."""
+    w, h = size
+    return art.shared("DoneMark%dx%d" % size, kind="panel", fill=DONE_FILL, outline=DONE_OUTLINE, stops=[1],
+                      children=[caption("done", "\u2713 done", w, h, size=max(9, min(14, h // 3, (w - 4) // 4)),
+                                        color="#F4F4F4")])
+
+
+def locked_mark(art, size, dash=10, gap=6, width=3):
+    """A spot not open yet: a dashed frame around it."""
+    w, h = size
+    bar = look(art, "Dash", DASH)
+    dashes = []
+    for x in range(0, w - dash + 1, dash + gap):
+        dashes += [(x, 0, dash, width), (x, h - width, dash, width)]
+    for y in range(0, h - dash + 1, dash + gap):
+        dashes += [(0, y, width, dash), (w - width, y, width, dash)]
+    return art.shared("LockedMark%dx%d" % size, fill=CLEAR, outline=CLEAR, stops=[1],
+                      children=[place("dash%d" % k, bar, *d) for k, d in enumerate(dashes, 1)])
 
 
 class Kit:
@@ -221,17 +264,30 @@ class Kit:
 
     # Labels.
 
-    def drop(self, item, layout=ZOOM, reusable=False, note=None):
-        """An item drop (or reusable use): the one-frame wait label with the hit zone, and the
-        animation label on the very next frame."""
+    def drop(self, item, layout=ZOOM, note=None):
+        """An item drop: the one-frame wait label with the hit zone, and the animation label on the
+        very next frame."""
         zone = self.once(self.name("HitZone"), kind="hotspot", stops=[1])
         if note is None:
             note = "Select item %d in the panel, then tap the zone" % item
-            if reusable:
-                note += " (the item is kept for one more use)"
         return [Label(note=note, controls=self.control("hitMc", zone, "use item %d here" % item, layout),
                       state="needs item %d" % item),
                 animation("item %d goes in ..." % item)]
+
+    def tool_use(self, item, places, here, layout=ZOOM):
+        """A reusable item use at the place `here`, one of the tool's `places` (their words, in
+        conditions' terms): its note counts the tool's uses and names the other places."""
+        note = "Select item %d in the panel, then tap the zone\n%s" % (
+            item, tool_uses(item, [p for p in places if p != here]))
+        return self.drop(item, layout=layout, note=note)
+
+    @staticmethod
+    def gated(labels, *conditions):
+        """A puzzle's labels whose answer counts only once every condition holds (its clue gate):
+        its first label's note says so."""
+        first = labels[0]
+        first.note += "\n" + counts_once(conditions)
+        return labels
 
     def double_use(self, item, layout=ZOOM):
         """A hit zone that takes a two-piece item twice, one piece a use; the drop marks s1 and s2
@@ -366,8 +422,12 @@ class Kit:
             controls.append(self.clue(*clue, layout=layout))
         if note is None:
             note = "Tap an item to take it" if rewards else ""
+        if not rewards and not clue:
+            # Nothing to take and nothing to read: the view says that the spot is finished.
+            note = "Done. " + note if note else "Done: nothing more to do here"
         if state is None:
-            state = "open" if rewards else "clue inside" if clue else "done"
+            # A finished spot without rewards or a clue shows only its done mark.
+            state = "open" if rewards else "clue inside" if clue else ""
         return Label(note=note, controls=controls, state=state)
 
     def replay(self, clue, layout=ZOOM):
@@ -383,8 +443,11 @@ class WindowLabels:
     def __init__(self, kit):
         self.kit = kit
 
-    def drop(self, item, reusable=False, note=None):
-        return self.kit.drop(item, layout=WINDOW, reusable=reusable, note=note)
+    def drop(self, item):
+        return self.kit.drop(item, layout=WINDOW)
+
+    def tool_use(self, item, places, here):
+        return self.kit.tool_use(item, places, here, layout=WINDOW)
 
     def tap(self, caption):
         return self.kit.tap(caption, layout=WINDOW)
@@ -406,66 +469,98 @@ class Spot:
     """One hotspot of a room picture. A zoom spot has a step clip (steps, then the rest state
     with its rewards or clue) and a room-state clip; a pick-up spot shows its item on both
     views; a clue view shows a clue; an in-room object is drawn by its own timeline, whose
-    labels `make_labels` writes for the layout of its room."""
+    labels `make_labels` writes for the layout of its room. A spot that starts locked says what
+    opens it (`locked_until`), one that stays open for its clue after its own steps says until
+    when (`done_once`); both are conditions' words."""
 
     def __init__(self, kind, title, steps=(), rewards=(), clue=None, pictures=None, states=None, extras=(),
-                 make_labels=None, symbol_kind="hotspot", note=None):
+                 make_labels=None, symbol_kind="hotspot", note=None, locked_until=None, done_once=None):
         self.kind, self.title, self.steps, self.rewards, self.clue = kind, title, list(steps), rewards, clue
         self.pictures = rewards if pictures is None else pictures
         self.states, self.extras, self.note = states, list(extras), note
         self.make_labels, self.symbol_kind = make_labels, symbol_kind
+        self.locked_until, self.done_once = locked_until, done_once
 
 
-def zoom_spot(title, steps, rewards=(), clue=None, pictures=None, states=None, extras=(), note=None):
+def zoom_spot(title, steps, rewards=(), clue=None, pictures=None, states=None, extras=(), note=None,
+              locked_until=None, done_once=None):
     """pictures: the reward pictures of the room-state clip (the rewards, unless given); states:
     the room-state texts (one a step, then the rest), unless the labels' own; extras: more
     placements on the room-state clip's last label; note: the rest state's note."""
-    return Spot("zoom", title, steps, rewards, clue, pictures, states, extras, note=note)
+    return Spot("zoom", title, steps, rewards, clue, pictures, states, extras, note=note, locked_until=locked_until,
+                done_once=done_once)
 
 
-def pickup_spot(title, item, note=None):
+def pickup_spot(title, item, offered_once=None):
+    """offered_once: the condition before which the item is not offered (it shows, but a tap
+    does not take it)."""
+    note = "Tap the item to take it" + (", once " + offered_once if offered_once else "")
     return Spot("pickup", title, rewards=[item], note=note)
 
 
-def clue_spot(title, clue):
-    return Spot("clue", title, clue=clue)
+def clue_spot(title, clue, locked_until=None, done_once=None):
+    return Spot("clue", title, clue=clue, locked_until=locked_until, done_once=done_once)
 
 
 def in_room(title, make_labels, symbol_kind="hotspot"):
     return Spot("in room", title, make_labels=make_labels, symbol_kind=symbol_kind)
 
 
-def room_drop(kit, title, items, done="done"):
-    """An in-room object that takes the items one after another by room drops."""
+def room_drop(kit, title, items, done=""):
+    """An in-room object that takes the items one after another by room drops; its last label
+    has the done mark (and `done`, what else it says)."""
     def make_labels(layout):
         labels = []
         for item in items:
             labels += kit.drop(item, layout=layout, note="select item %d" % item)
-        return labels + [Label(note=done)]
+        x, y, w, _ = layout.control
+        mark = place("done", done_mark(kit.art, (w, 30)), x, y, w, 30)
+        return labels + [Label(note=done, controls=[mark])]
     used = "item %d" % items[0] if len(items) == 1 else "items %s" % ", ".join(str(i) for i in items)
     return in_room("%s: use %s" % (title, used), make_labels)
 
 
-def exit_door():
-    return in_room("EXIT DOOR", door_labels, symbol_kind="dialog")
+def exit_door(opens_once=None):
+    """opens_once: the condition on which the door opens by itself."""
+    return in_room("EXIT DOOR", lambda layout: door_labels(layout, opens_once), symbol_kind="dialog")
 
 
 def exit_door_clip(kit, name, x, y, w, h):
     """The exit door as the child `door` of another clip (a room-state clip shows it)."""
-    symbol = timeline(kit.art, kit.name(name), "dialog", door_labels(), DOOR_INSIDE, "EXIT DOOR")
+    symbol = timeline(kit.art, kit.name(name), "dialog", door_labels(DOOR_INSIDE), DOOR_INSIDE, "EXIT DOOR")
     return place("door", symbol, x, y, w, h)
 
 
-def room_state(art, kit, name, labels, pictures, grid, states=None, extras=()):
-    """The room-state clip: one label a step, the reward pictures (and extras) on the last."""
-    if states is None:
-        states = [label.state for label in labels if label.state]
+def done_marks(art, grid, pictures):
+    """The done mark under each reward picture of a room-state clip's last label (a picture hides
+    it until its item is taken), or in the first picture's place when there is none."""
+    size = grid.reward_size
+    return [place("done%d" % (k + 1), done_mark(art, size), *grid.state_reward(k), *size)
+            for k in range(max(1, len(pictures)))]
+
+
+def room_state(art, kit, name, labels, spot, grid):
+    """The room-state clip: one label a step, the reward pictures (and extras) on the last. A spot
+    locked at the start has the dashed frame and what opens it on its first label; its last label
+    says until when it stays open, or has the done marks under its pictures."""
+    states = list(spot.states or [label.state for label in labels if label.state is not None])
     last = len(states)
-    tx, ty, size = grid.state_text
-    children = [text("state", s, tx, ty, 0, 0, frames=f, size=size) for f, s in enumerate(states, 1)]
+    if spot.locked_until:
+        states[0] = locked_until(spot.locked_until) + ";\n" + states[0]
+    if spot.done_once:
+        states[-1] += "\n" + done_once(spot.done_once)
+    states = [s.strip() for s in states]
+    tx, ty, size, chars = grid.state_text
+    children = []
+    if spot.locked_until:
+        children.append(place("locked", locked_mark(art, grid.state[2:]), 0, 0, *grid.state[2:], frames=1))
+    if not spot.done_once:
+        children += [dict(p, frames=last) for p in done_marks(art, grid, spot.pictures)]
+    children += [text("state", wrapped(s, chars), tx, ty, 0, 0, frames=f, size=size)
+                 for f, s in enumerate(states, 1) if s]
     children += [dict(kit.loose(n, *grid.state_reward(k), size=grid.reward_size), frames=last)
-                 for k, n in enumerate(pictures)]
-    children += [dict(p, frames=last) for p in extras]
+                 for k, n in enumerate(spot.pictures)]
+    children += [dict(p, frames=last) for p in spot.extras]
     return art.symbol(name, frames=last, kind="panel", labels={"a%d" % f: f for f in range(1, last + 1)},
                       stops=all_frames(last), children=children)
 
@@ -477,14 +572,20 @@ def zoom_hotspot(art, kit, name, where, spot, x, y, i, grid):
     room_view = [text("title", spot.title, tx, ty, 0, 0, frames=1, size=size)]
     if spot.kind == "zoom":
         labels = spot.steps + [kit.rest(spot.rewards, spot.clue, note=spot.note)]
-        state = room_state(art, kit, name + "State", labels, spot.pictures, grid, spot.states, spot.extras)
+        state = room_state(art, kit, name + "State", labels, spot, grid)
         room_view.append(place("m%d_2" % i, state, *grid.state, frames=1))
     elif spot.kind == "pickup":
         labels = [kit.rest(spot.rewards, note=spot.note)]
-        room_view.append(dict(kit.loose(spot.rewards[0], *grid.pickup), frames=1))
+        item = kit.loose(spot.rewards[0], *grid.pickup)
+        room_view += [dict(item, name="done", symbol=done_mark(art, (item["w"], item["h"])), frames=1),
+                      dict(item, frames=1)]
     else:
+        # A clue view's room view never changes: it says both what opens it and until when.
         labels = [Label(note="Look closely", controls=[kit.clue(*spot.clue, layout=ZOOM)])]
-        room_view.append(text("hint", "(a clue)", grid.state[0], grid.state[1], 0, 0, frames=1, size=size))
+        conditions = [w(c) for w, c in ((locked_until, spot.locked_until), (done_once, spot.done_once)) if c]
+        hint = "(a clue)\n" + ";\n".join(conditions) if conditions else "(a clue)"
+        _, _, _, chars = grid.state_text
+        room_view.append(text("hint", wrapped(hint, chars), grid.state[0], grid.state[1], 0, 0, frames=1, size=size))
     steps = timeline(art, name + "Steps", "zoom", labels, ZOOM, "%s, spot %d: %s" % (where, i, spot.title))
     children = room_view + [place("m%d_1" % i, steps, -x, -y, ROOM_W, ROOM_H, frames=2)]
     return art.symbol(name, frames=2, kind="hotspot", labels={"a1": 1, "a2": 2}, stops=[1, 2], children=children)

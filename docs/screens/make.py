@@ -7,7 +7,11 @@ Each shot plays a short script: from start-up, or the beginning of a level's ful
 Run it from anywhere after building the dev preset:
 
     python3 docs/screens/make.py [path/to/escape]
+
+With --check FOLDER it takes them into FOLDER instead, with their page, and fails when one of
+them, or the page, differs from the one in docs/screens/, naming each and how to take them anew.
 """
+import argparse
 import os
 import subprocess
 import sys
@@ -95,6 +99,9 @@ SHOTS += level_shots(1, Cut(1, "tap {L}/Clip1/m5", include=False), Cut(1, "tap {
     ("click_order", "a click order, the pressed button glowing", Cut(1, "tap {L}/Clip4/m5/m5_1/c2"), ["frames 1"]),
     ("tile_swap", "the tile swap, one tile picked", Cut(1, "tap {L}/Clip4/m7/m7_1/m1"), ["frames 1"]),
     ("clue", "a clue that shows the tile swap's goal", Cut(1, "tap {L}/Clip3/m4/m4_1/hitMc"), ["wait 1000"]),
+    ("locked", "a spot not open yet, framed with dashes, beside finished ones",
+     Cut(1, "tap {L}/RightBtn", occurrence=3), ["frames 2"]),
+    ("tool", "a tool's use, with its count of uses", Cut(1, "tap {L}/Clip1/m5"), ["frames 2"]),
 ])
 SHOTS += level_shots(2, Cut(2, "tap {L}/Clip1/m6", include=False), Cut(2, "tap {L}/Clip1/m2/m2_1/hitMc", False),
                      Cut(2, "tap {L}/InWind/in_1/clickmc", False), [
@@ -102,6 +109,9 @@ SHOTS += level_shots(2, Cut(2, "tap {L}/Clip1/m6", include=False), Cut(2, "tap {
     ("wheels", "digit wheels, one turned", Cut(2, "tap {L}/Clip1/m4/m4_1/c1"), []),
     ("click_order", "a click order, the pressed button glowing", Cut(2, "tap {L}/Clip4/m1/m1_1/c1"), ["frames 1"]),
     ("lit_buttons", "the click order with lit buttons, two lit", Cut(2, "tap {L}/Clip2/m13/m13_1/c3"), ["frames 1"]),
+    ("locked", "spots not open yet beside finished ones, the engine's item 6 in its room view",
+     Cut(2, "tap {L}/Clip2/m7/m7_1/hitMc", occurrence=3), ["wait 1000"]),
+    ("done", "a finished step's view", Cut(2, "tap {L}/Clip2/m11/m11_1/hitMc"), ["frames 12"]),
 ])
 SHOTS += level_shots(3, Cut(3, "tap {L}/Clip1/m5", include=False), Cut(3, "tap {L}/Clip2/m6/m6_1/hitMc", False),
                      Cut(3, "tap {L}/InWind/in_1/hitMc", False), [
@@ -115,11 +125,12 @@ SHOTS += level_shots(3, Cut(3, "tap {L}/Clip1/m5", include=False), Cut(3, "tap {
 ])
 
 
-def main():
-    escape = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "dev", "app", "escape")
+def take(escape, folder):
+    """Takes every shot into `folder` and writes the page that shows them there."""
     page = ["# The game as a player sees it", "",
             "Screenshots of the desktop game at the stage's size (800 x 480), captions off, taken by "
-            "`python3 docs/screens/make.py` with `escape --screenshot` from scripts of the headless player.", ""]
+            "`python3 docs/screens/make.py` with `escape --screenshot` from scripts of the headless player; "
+            "the dev build's test `docs.screens` fails while one of them differs from what the game draws.", ""]
     with tempfile.TemporaryDirectory() as scratch:
         for name, title, start, commands in SHOTS:
             lines = start.lines() if isinstance(start, Cut) else list(start)
@@ -128,14 +139,56 @@ def main():
                 f.write("\n".join(lines + commands) + "\n")
             data = os.path.join(scratch, name + ".data")
             os.mkdir(data)
-            png = os.path.join(HERE, name + ".png")
+            png = os.path.join(folder, name + ".png")
             run = subprocess.run([escape, "--data-dir", data, "--screenshot", png, "--script", script],
                                  capture_output=True, text=True)
             if run.returncode != 0:
                 raise SystemExit("%s: %s%s" % (name, run.stdout, run.stderr))
             page += ["## %s" % title, "", "![%s](%s.png)" % (title, name), ""]
-    with open(os.path.join(HERE, "README.md"), "w") as f:
+    with open(os.path.join(folder, "README.md"), "w") as f:
         f.write("\n".join(page))
+
+
+def same(a, b):
+    if not os.path.exists(b):
+        return False
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+def check(escape, folder):
+    """Takes the shots into `folder` and compares each, and the page, with the committed one."""
+    if os.path.realpath(folder) == os.path.realpath(HERE):
+        raise SystemExit("the check takes its shots into a folder of its own, not into docs/screens")
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.endswith(".png") or old == "README.md":  # what an earlier check took there
+            os.remove(os.path.join(folder, old))
+    take(escape, folder)
+    taken = sorted(f for f in os.listdir(folder) if f.endswith(".png") or f == "README.md")
+    committed = sorted(f for f in os.listdir(HERE) if f.endswith(".png") or f == "README.md")
+    differ = [f for f in taken if not same(os.path.join(folder, f), os.path.join(HERE, f))]
+    gone = [f for f in committed if f not in taken]
+    if differ or gone:
+        lines = ["docs/screens/%s %s what the game draws now (taken into %s)"
+                 % (f, "differs from" if f in committed else "is missing:", folder) for f in differ]
+        lines += ["docs/screens/%s is no shot of make.py any more" % f for f in gone]
+        lines.append("Take them anew with: python3 docs/screens/make.py %s" % escape)
+        raise SystemExit("\n".join(lines))
+    print("docs/screens: the %d pictures and their page are as the game draws them" % (len(taken) - 1))
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Takes the screenshots of docs/screens/.")
+    parser.add_argument("escape", nargs="?", default=os.path.join(ROOT, "build", "dev", "app", "escape"),
+                        help="the game's program (default: the dev build's)")
+    parser.add_argument("--check", metavar="FOLDER",
+                        help="take them into FOLDER and fail where one differs from docs/screens/")
+    args = parser.parse_args()
+    if args.check:
+        check(args.escape, args.check)
+    else:
+        take(args.escape, HERE)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 // up afresh at every entry; nothing of it is saved.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/clip.h"
 
@@ -26,6 +27,8 @@ class Puzzle {
   virtual int hotspot() const = 0;
   // The step flag that its solve sets.
   virtual int solveFlag() const = 0;
+  // Its clue gates: the step flags that must all be set for an answer to count; none by default.
+  virtual std::vector<int> gates() const { return {}; }
   virtual void enter(LevelEngine& level, rt::ClipRef stepClip) = 0;
   // Its working fields under the names the game gives them (e.g. "Z5_CLICK_COUNT"), for the
   // headless player's `level NAME`.

@@ -1,8 +1,11 @@
 // Level 1's art against its code: every instance name and label that the rows and the scripts
 // address is in the art, on the frames where the scripts expect it.
-#include "tests/game/art_walk.h"
+// Its words and looks against its tables: what each puzzle and locked spot waits for, until when
+// a clue spot stays open, the tool's uses, and a finished spot told from one not open yet.
+#include "tests/game/art_words.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level1/level1_puzzles.h"
 #include "levels/level1/level1_rows.h"
 
 namespace escape::testing {
@@ -10,9 +13,9 @@ namespace {
 
 using namespace kinds;
 
-class Level1ArtTest : public LevelArtTest {
+class Level1ArtTest : public LevelWordsTest {
  protected:
-  Level1ArtTest() : LevelArtTest(1, Level1::kTables()) {}
+  Level1ArtTest() : LevelWordsTest(1, Level1::kTables(), level1::kRows) {}
 };
 
 TEST_F(Level1ArtTest, EveryHotspotHoldsTheRoomViewAndTheStepClipThatItsRowAddresses) {
@@ -39,6 +42,18 @@ TEST_F(Level1ArtTest, TheInRoomObjectsHoldTheLabelsAndTheHitZoneThatTheirScripts
 TEST_F(Level1ArtTest, TheCloseUpWindowHoldsEachContentClipOnItsOwnFrameAsItsRowAddressesIt) {
   windows(level1::windowRows());
 }
+
+TEST_F(Level1ArtTest, ThePuzzlesAndTheLockedSpotsSayWhatTheyWaitFor) {
+  clueGates(makeLevel1Puzzles());
+  locksAndOffers();
+  exitDoor();
+}
+
+TEST_F(Level1ArtTest, ASpotOpenForItsClueSaysUntilWhen) { openUntil(); }
+
+TEST_F(Level1ArtTest, EachUseOfTheToolCountsItsUsesAndNamesTheOtherPlaces) { toolUses({level1::kItem13}); }
+
+TEST_F(Level1ArtTest, FinishedSpotsAndSpotsNotOpenYetLookDifferent) { finishedAndLockedLooks(); }
 
 }  // namespace
 }  // namespace escape::testing

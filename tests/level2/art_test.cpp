@@ -1,8 +1,11 @@
 // Level 2's art against its code: every instance name and label that its rows, its puzzles and
 // its door address is in the art, on the frames where the code expects it.
-#include "tests/game/art_walk.h"
+// Its words and looks against its tables: what each puzzle and locked spot waits for, until when
+// a clue spot stays open, the tool's uses, and a finished spot told from one not open yet.
+#include "tests/game/art_words.h"
 
 #include "levels/level2/level2.h"
+#include "levels/level2/level2_puzzles.h"
 #include "levels/level2/level2_rows.h"
 
 namespace escape::testing {
@@ -10,9 +13,9 @@ namespace {
 
 using namespace kinds;
 
-class Level2ArtTest : public LevelArtTest {
+class Level2ArtTest : public LevelWordsTest {
  protected:
-  Level2ArtTest() : LevelArtTest(2, Level2::kTables()) {}
+  Level2ArtTest() : LevelWordsTest(2, Level2::kTables(), level2::kRows) {}
 };
 
 TEST_F(Level2ArtTest, EveryZoomableHotspotHoldsItsRoomViewAndTheStepClipThatItsRowAddresses) {
@@ -36,6 +39,18 @@ TEST_F(Level2ArtTest, TheInRoomObjectsAndTheExitDoorHoldTheLabelsAndControlsOfTh
 }
 
 TEST_F(Level2ArtTest, TheCloseUpWindowHoldsEachContentOnlyOnItsOwnFrame) { windows(level2::kWindows); }
+
+TEST_F(Level2ArtTest, ThePuzzlesAndTheLockedSpotsSayWhatTheyWaitFor) {
+  clueGates(makeLevel2Puzzles());
+  locksAndOffers();
+  exitDoor();
+}
+
+TEST_F(Level2ArtTest, ASpotOpenForItsClueSaysUntilWhen) { openUntil(); }
+
+TEST_F(Level2ArtTest, EachUseOfTheToolCountsItsUsesAndNamesTheOtherPlaces) { toolUses({level2::kItem26}); }
+
+TEST_F(Level2ArtTest, FinishedSpotsAndSpotsNotOpenYetLookDifferent) { finishedAndLockedLooks(); }
 
 }  // namespace
 }  // namespace escape::testing

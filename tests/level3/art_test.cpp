@@ -1,8 +1,11 @@
 // Level 3's art against its code: every instance name and label that its rows, its puzzles and
 // its scripts address is in the art, on the frames where they address it.
-#include "tests/game/art_walk.h"
+// Its words and looks against its tables: what each puzzle and locked spot waits for, until when
+// a clue spot stays open, the tool's uses, and a finished spot told from one not open yet.
+#include "tests/game/art_words.h"
 
 #include "levels/level3/level3.h"
+#include "levels/level3/level3_puzzles.h"
 #include "levels/level3/level3_rows.h"
 
 namespace escape::testing {
@@ -10,9 +13,9 @@ namespace {
 
 using namespace kinds;
 
-class Level3ArtTest : public LevelArtTest {
+class Level3ArtTest : public LevelWordsTest {
  protected:
-  Level3ArtTest() : LevelArtTest(3, Level3::kTables()) {}
+  Level3ArtTest() : LevelWordsTest(3, Level3::kTables(), level3::kRows) {}
 };
 
 TEST_F(Level3ArtTest, EveryHotspotHoldsItsRoomViewAndTheStepClipThatItsRowAddresses) {
@@ -50,6 +53,18 @@ TEST_F(Level3ArtTest, TheCloseUpWindowHoldsEachContentOnItsOwnFrameAndThePanelEv
     w.atLeastFrames(md, 2, "CONT_MC/md" + std::to_string(id));
   }
 }
+
+TEST_F(Level3ArtTest, ThePuzzlesAndTheLockedSpotsSayWhatTheyWaitFor) {
+  clueGates(makeLevel3Puzzles());
+  locksAndOffers();
+  exitDoor();
+}
+
+TEST_F(Level3ArtTest, ASpotOpenForItsClueSaysUntilWhen) { openUntil(); }
+
+TEST_F(Level3ArtTest, EachUseOfTheToolCountsItsUsesAndNamesTheOtherPlaces) { toolUses({level3::kItem3}); }
+
+TEST_F(Level3ArtTest, FinishedSpotsAndSpotsNotOpenYetLookDifferent) { finishedAndLockedLooks(); }
 
 }  // namespace
 }  // namespace escape::testing

@@ -50,6 +50,7 @@ class PuzzleOf : public Puzzle {
   int room() const override { return row_.place.room; }
   int hotspot() const override { return row_.place.hotspot; }
   int solveFlag() const override { return row_.place.solveFlag; }
+  std::vector<int> gates() const override { return row_.place.gates; }
 
  protected:
   // The start of every entry: a new attempt on the step clip, which stands on its puzzle label.
