@@ -89,6 +89,9 @@ SHOTS = [
     shot("level_select", "The level select, with the banner", TO_LEVEL_SELECT),
     shot("exit_dialog", "The exit dialog", TO_LEVEL_SELECT, "key back"),
     shot("l1_hint", "Level 1: the hint dialog", new_game(1), "tap %s/HINT_BTN" % level(1)),
+    shot("l1_hint_no_page", "Level 1: a hint accepted where no page can be opened", new_game(1),
+         "browser noopener", "tap %s/HINT_BTN" % level(1), "tap %s/watch_vid/vid_Btn" % level(1),
+         "until ad video shown within 2000", "ads close", "wait 100"),
     shot("l1_home", "Level 1: the home dialog", new_game(1), "tap %s/HOME_BTN" % level(1)),
 ]
 SHOTS += level_shots(1, Cut(1, "tap {L}/Clip1/m5", include=False), Cut(1, "tap {L}/Clip1/m4/m4_1/hitMc", False),
