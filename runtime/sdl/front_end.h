@@ -91,6 +91,10 @@ class FrontEnd {
 // (which lives as long as the module is loaded).
 inline constexpr const char* kFrontEndEntry = "escape_desktop_front_end";
 using FrontEndEntry = FrontEnd* (*)();
+// And the id of the build of the runtime it was made with (runtime/sdl/front_end_build_id.cpp):
+// the program calls nothing else of a module whose id is not its own.
+inline constexpr const char* kBuildIdEntry = "escape_desktop_build_id";
+using BuildIdEntry = const char* (*)();
 
 }  // namespace sdl
 }  // namespace rt
