@@ -71,10 +71,15 @@ class Video {
                                                  const WindowOptions& options, std::string& error) = 0;
 };
 
+// What Ctrl-C, a kill or the terminal closing does to a run with a window: the system closing
+// the app (the game saves and ends, as a person's desktop game should), or the signal's own
+// action, left to the program (a run driven by a script ends by it, as a headless run does).
+enum class Signals { CloseTheApp, EndTheRun };
+
 class FrontEnd {
  public:
   // Starts SDL's video; what it returns tells whether a window can open.
-  virtual std::unique_ptr<Video> startVideo() = 0;
+  virtual std::unique_ptr<Video> startVideo(Signals signals) = 0;
   // The real sound and browser of the desktop game.
   virtual std::unique_ptr<SoundService> sound(const ArtLibrary& art) = 0;
   virtual std::unique_ptr<BrowserService> browser() = 0;
