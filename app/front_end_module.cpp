@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "escape_build_id.h"
+#include "runtime/core/printable.h"
+
 namespace escape::app {
 namespace {
 
@@ -22,6 +25,17 @@ rt::sdl::FrontEnd* load(std::string& error) {
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     error = std::string("cannot load the desktop front end: ") + dlerror();
+    return nullptr;
+  }
+  // A module of another build would run against a runtime whose code and layouts are not those
+  // it was compiled for (a stale copy, or the module of another preset): it is let go unused.
+  auto buildId = reinterpret_cast<rt::sdl::BuildIdEntry>(dlsym(handle, rt::sdl::kBuildIdEntry));
+  const std::string theirs = buildId ? rt::printable(buildId()) : "";
+  if (theirs != ESCAPE_BUILD_ID) {
+    error = module.string() + " is the desktop front end of another build of the game (" +
+            (theirs.empty() ? std::string("it names none") : "build " + theirs) + ", this program is build " +
+            ESCAPE_BUILD_ID + "): build the two together";
+    dlclose(handle);
     return nullptr;
   }
   auto entry = reinterpret_cast<rt::sdl::FrontEndEntry>(dlsym(handle, rt::sdl::kFrontEndEntry));

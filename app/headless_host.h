@@ -11,6 +11,8 @@ class HeadlessHost : public rt::script::Host {
   // The host owns the session, so that `restart` can start the app anew with the same options.
   HeadlessHost(std::unique_ptr<Session> session, Options options) : session_(std::move(session)), options_(std::move(options)) {}
 
+  // False once a restart has failed: the app did not start again, and there is no session.
+  bool running() const { return session_ != nullptr; }
   Session& session() { return *session_; }
   rt::Runtime& runtime() override { return session_->runtime(); }
   rt::Lifecycle& lifecycle() override { return session_->lifecycle(); }

@@ -50,8 +50,14 @@ std::string windowSideRefusal(const std::string& side) {
          ", found '" + rt::printable(side) + "'";
 }
 
-std::string dataDirRefusal(const std::string& dir) {
-  return dir.empty() ? "an empty name is no directory; leave the option out for the usual place" : "";
+// An option naming a file or a directory: an empty name names none, and is refused rather than
+// taken as the option left out. `instead` says what leaving it out does.
+CLI::Validator nameRequired(const std::string& kind, const std::string& instead) {
+  return CLI::Validator(
+      [message = "an empty name is no " + kind + "; " + instead](const std::string& name) {
+        return name.empty() ? message : std::string();
+      },
+      "");
 }
 
 // An option whose value is one of the names of `choices`, given by its name only.
@@ -61,6 +67,9 @@ void addChoice(CLI::App& cli, const std::string& name, T& value, const std::map<
   cli.add_option(name, value, help)
       ->transform(CLI::Transformer(choices).description(""))
       ->transform(CLI::IsMember(choices).description(""))  // runs first: only the names, no numbers
+      ->transform(CLI::Validator(  // runs before the names: an empty word is said to be one
+          [typeName](const std::string& word) { return word.empty() ? "an empty word is none of " + typeName : ""; },
+          ""))
       ->type_name(typeName)
       ->default_str(defaultName);
 }
@@ -79,7 +88,8 @@ int playScript(escape::app::HeadlessHost& host, const std::string& file, bool st
 int runHeadless(std::unique_ptr<escape::app::Session> start, const escape::app::Options& options, const CommandLine& cl) {
   escape::app::HeadlessHost host(std::move(start), options);
   const int status = cl.script.empty() ? 0 : playScript(host, cl.script, cl.strict);
-  if (status == 2 || cl.screenshot.empty()) return status;
+  // After a restart that failed there is no game left to draw; the script has said why.
+  if (status == 2 || cl.screenshot.empty() || !host.running()) return status;
   std::string error;
   escape::app::Session& session = host.session();
   rt::sdl::FrontEnd* frontEnd = escape::app::desktopFrontEnd(error);
@@ -109,7 +119,7 @@ int runScriptInWindow(rt::sdl::Video& video, std::unique_ptr<escape::app::Sessio
   // A restart makes a new runtime, which is played on without a window.
   session.runtime().afterFrame = [&window] { window->present(); };
   const int status = playScript(host, cl.windowScript, cl.strict);
-  host.session().runtime().afterFrame = nullptr;
+  if (host.running()) host.session().runtime().afterFrame = nullptr;
   return status;
 }
 
@@ -125,19 +135,28 @@ int main(int argc, char** argv) {
       cli.add_flag("--headless", cl.headless, "Run without a window, on a virtual clock, with test doubles of every service");
   cli.add_option("--script", cl.script, "Commands for the headless player, one a line (see the README)")
       ->type_name("FILE")
+      ->check(nameRequired("file", "leave the option out to play none"))
       ->needs(headless);
-  // A screenshot run is a headless run.
+  // A screenshot run is a headless run. Each --screenshot is taken as it is read (so that the
+  // headless flag is set before --script needs it), which is why a second one is counted here.
   cli.add_option("--screenshot", cl.screenshot, "Write a PNG of the final frame (runs headless)")
       ->type_name("FILE")
+      ->check(nameRequired("file", "leave the option out for no picture"))
       ->trigger_on_parse()
-      ->each([headless](const std::string&) { headless->add_result("true"); });
+      ->each([headless, given = 0](const std::string&) mutable {
+        if (++given > 1) throw CLI::ArgumentMismatch::AtMost("--screenshot", 1, static_cast<size_t>(given));
+        headless->add_result("true");
+      });
   cli.add_option("--data-dir", cl.dataDir,
                  "Where the saved games live (default: the desktop game's ~/.local/share/escape; for a headless "
                  "run a new temporary directory, removed at its end)")
       ->type_name("DIR")
       ->envname("ESCAPE_DATA_DIR")
-      ->check(CLI::Validator(dataDirRefusal, ""));
-  cli.add_option("--art", cl.artDir, "The art directory, holding game.json")->type_name("DIR")->capture_default_str();
+      ->check(nameRequired("directory", "leave the option out for the usual place"));
+  cli.add_option("--art", cl.artDir, "The art directory, holding game.json")
+      ->type_name("DIR")
+      ->check(nameRequired("directory", "leave the option out for the game's own art"))
+      ->capture_default_str();
   cli.add_flag("--no-game", cl.noGame, "Show the art alone, without the game's code");
   cli.add_option("--window-size", cl.windowSize, "Window size (default: the art's stage size)")
       ->delimiter('x')
@@ -164,10 +183,19 @@ int main(int argc, char** argv) {
                  "Play a headless player's script in the desktop game's window, as fast as it runs, drawing every "
                  "frame (a measuring aid; a data directory of its own unless one is named)")
       ->type_name("FILE")
+      ->check(nameRequired("file", "leave the option out for the desktop game"))
       ->excludes(headless)
       ->excludes(firstFrame);
   firstFrame->excludes(headless);
+  // Words that are no option are refused here, each quoted, so that an empty one shows too.
+  cli.allow_extras();
   CLI11_PARSE(cli, argc, argv);
+  if (const std::vector<std::string> extras = cli.remaining(); !extras.empty()) {
+    std::cerr << "Not an option or its value:";
+    for (const std::string& word : extras) std::cerr << " '" << rt::printable(word) << "'";
+    std::cerr << "\nRun with --help for more information.\n";
+    return static_cast<int>(CLI::ExitCodes::ExtrasError);
+  }
 
   // The desktop game's front end, loaded for a window only; a headless run loads it for a
   // screenshot, when it has played its script.
@@ -180,7 +208,9 @@ int main(int argc, char** argv) {
       std::cerr << "escape: " << error << '\n';
       return 1;
     }
-    video = frontEnd->startVideo();
+    // A window driven by a script ends by a signal as a headless run does; the desktop game
+    // takes it as the system closing the app.
+    video = frontEnd->startVideo(cl.windowScript.empty() ? rt::sdl::Signals::CloseTheApp : rt::sdl::Signals::EndTheRun);
     if (!video->unavailable().empty()) {
       std::cerr << "No display is available (" << video->unavailable()
                 << "); run `escape --headless --script FILE` instead.\n";

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "runtime/core/printable.h"
+#include "runtime/script/command.h"
 #include "runtime/services/forced_network.h"
 #include "runtime/services/linux_network.h"
 #include "shell/main_class.h"
@@ -22,6 +24,8 @@ std::future<rt::ArtLoad> loadArtAside(const std::filesystem::path& manifest) {
     return std::async(std::launch::deferred, load);
   }
 }
+
+std::string found(const std::string& word) { return ", found '" + rt::printable(word) + "'"; }
 
 }  // namespace
 
@@ -114,6 +118,9 @@ std::string applyAdCommand(rt::StandInAds& ads, rt::StandInVideoAds& video, cons
       if (!ads.closeShown() && !video.closeShown()) return "nothing is showing to close";
       continue;
     }
+    if (what != "interstitial" && what != "banner" && what != "video" && what != "latency" && what != "closeafter") {
+      return "expected interstitial, video, banner, latency, closeafter or close" + found(what);
+    }
     if (i + 1 >= w.size()) return "expected a value after " + what;
     const std::string& v = w[++i];
     if (what == "interstitial") {
@@ -125,11 +132,11 @@ std::string applyAdCommand(rt::StandInAds& ads, rt::StandInVideoAds& video, cons
       if (v == "fill") ads.setInterstitialOutcome(rt::InterstitialOutcome::Fill);
       else if (v == "nofill") ads.setInterstitialOutcome(rt::InterstitialOutcome::NoFill);
       else if (v == "fail") ads.setInterstitialOutcome(rt::InterstitialOutcome::Fail);
-      else return "expected interstitial fill|nofill|fail|unsupported";
+      else return "expected interstitial fill|nofill|fail|unsupported" + found(v);
     } else if (what == "banner") {
       if (v == "fill") ads.setBannerOutcome(rt::BannerOutcome::Fill);
       else if (v == "fail") ads.setBannerOutcome(rt::BannerOutcome::Fail);
-      else return "expected banner fill|fail";
+      else return "expected banner fill|fail" + found(v);
     } else if (what == "video") {
       if (v == "unsupported") {
         video.setSupported(false);
@@ -138,25 +145,22 @@ std::string applyAdCommand(rt::StandInAds& ads, rt::StandInVideoAds& video, cons
       video.setSupported(true);
       if (v == "fill") video.setOutcome(rt::VideoOutcome::Fill);
       else if (v == "nofill") video.setOutcome(rt::VideoOutcome::NoFill);
-      else return "expected video fill|nofill|unsupported";
-    } else if (what == "latency" || what == "closeafter") {
-      std::optional<double> ms;
-      if (v != "never") {
-        char* end = nullptr;
-        ms = std::strtod(v.c_str(), &end);
-        if (!end || *end || *ms < 0) return "expected a number of milliseconds after " + what;
-      } else if (what == "latency") {
-        return "expected a number of milliseconds after latency";
+      else return "expected video fill|nofill|unsupported" + found(v);
+    } else {
+      const bool closing = what == "closeafter";
+      // Bound as the script's own times are.
+      const std::optional<double> ms = rt::script::number(v, 0, rt::script::kMaxMs);
+      if (!ms && !(closing && v == "never")) {
+        return "expected a number of milliseconds from 0 to " + std::to_string(static_cast<long>(rt::script::kMaxMs)) +
+               " after " + what + (closing ? ", or never" : "") + found(v);
       }
-      if (what == "latency") {
-        ads.setLatency(*ms);
-        video.setLatency(*ms);
-      } else {
+      if (closing) {
         ads.setCloseAfter(ms);
         video.setCloseAfter(ms);
+      } else {
+        ads.setLatency(*ms);
+        video.setLatency(*ms);
       }
-    } else {
-      return "unknown advertising setting '" + what + "'";
     }
   }
   return {};

@@ -17,6 +17,15 @@ class RE2;
 
 namespace rt::script {
 
+// The largest time in milliseconds a script may give (about eleven days of play): beyond it a
+// script is surely mistaken, and the clock would have to turn it into a whole number of
+// microseconds that does not fit.
+inline constexpr double kMaxMs = 1e9;
+
+// A finite decimal number from lo to hi, written as the whole word (no blank before it); nullopt
+// for anything else, infinities and NaN among them.
+std::optional<double> number(const std::string& word, double lo, double hi);
+
 // A `text matches` pattern, compiled when the script is read. Matching takes time linear in the
 // text and a bounded stack, whatever the pattern and the text.
 class Pattern {

@@ -84,21 +84,12 @@ std::vector<Word> split(std::string_view s) {
   return words;
 }
 
-// The largest time a script may wait for (about eleven days of play), of frames it may run, and
-// of a stage coordinate: beyond these a script is surely mistaken, and the player would have to
-// turn the number into a whole one that does not fit.
-constexpr double kMaxMs = 1e9, kMaxFrames = 1e7, kMaxCoordinate = 1e6;
+// The largest number of frames a script may run, and of a stage coordinate (kMaxMs bounds its
+// times): beyond these a script is surely mistaken, and the player would have to turn the number
+// into a whole one that does not fit.
+constexpr double kMaxFrames = 1e7, kMaxCoordinate = 1e6;
 // The largest index into a table, and frame number, a condition may name.
 constexpr double kMaxIndex = 1e6;
-
-// A finite decimal number from lo to hi, written as the whole word.
-std::optional<double> number(const std::string& w, double lo, double hi) {
-  if (w.empty() || blank(w[0])) return std::nullopt;
-  char* end = nullptr;
-  const double d = std::strtod(w.c_str(), &end);
-  if (end != w.c_str() + w.size() || !std::isfinite(d) || d < lo || d > hi) return std::nullopt;
-  return d;
-}
 
 std::optional<long> wholeNumber(const std::string& w, double hi) {
   auto d = number(w, 0, hi);
@@ -318,6 +309,14 @@ Action action(std::string_view verb, const Line& w, std::string_view rest) {
 }
 
 }  // namespace
+
+std::optional<double> number(const std::string& w, double lo, double hi) {
+  if (w.empty() || blank(w[0])) return std::nullopt;
+  char* end = nullptr;
+  const double d = std::strtod(w.c_str(), &end);
+  if (end != w.c_str() + w.size() || !std::isfinite(d) || d < lo || d > hi) return std::nullopt;
+  return d;
+}
 
 Parsed parse(const std::string& text, const std::string& file) {
   Parsed out;

@@ -50,7 +50,7 @@ Player::Player(Host& host, std::ostream& out, Options options) : host_(host), ou
 
 int Player::run(const Parsed& script, const std::string& file) {
   if (!script.error.empty()) {
-    out_ << script.error << '\n';
+    say(script.error + '\n');
     return 1;
   }
   faults_.take();  // what came before the script is not its doing
@@ -59,7 +59,7 @@ int Player::run(const Parsed& script, const std::string& file) {
     const std::vector<Fault> faults = faults_.take();
     if (error.empty() && options_.strict && !faults.empty()) error = faults.front().describe();
     if (!error.empty()) {
-      out_ << printable(file) << ":" << c.line << ": " << printable(c.text) << ": " << error << '\n';
+      say(printable(file) + ":" + std::to_string(c.line) + ": " + printable(c.text) + ": " + error + '\n');
       return 1;
     }
   }
@@ -113,7 +113,7 @@ std::string Player::execute(const Command& c) {
                         [&](const cmd::Dump& d) -> std::string {
                           ClipRef clip = d.path.empty() ? rt.stage.root() : rt.stage.find(d.path);
                           if (!clip) return "no clip at " + printable(d.path);
-                          out_ << describeTree(clip);
+                          say(describeTree(clip));
                           return {};
                         },
                         [&](const cmd::Trace& t) -> std::string {
@@ -121,12 +121,16 @@ std::string Player::execute(const Command& c) {
                           return {};
                         },
                         [&](const cmd::Echo& e) -> std::string {
-                          out_ << printable(e.text, e.text.size()) << '\n';
+                          say(printable(e.text, e.text.size()) + '\n');
                           return {};
                         },
                     },
                     c.action);
 }
+
+// Each line goes out whole as soon as it is written: a harness reading through a pipe or a file
+// has it even when the run is killed right after.
+void Player::say(const std::string& lines) { out_ << lines << std::flush; }
 
 std::string Player::waitUntil(const cmd::Until& until) {
   Runtime& rt = host_.runtime();

@@ -91,6 +91,7 @@ class Player {
   Check checkClip(const Condition& condition);
   std::string waitUntil(const cmd::Until& until);
   std::string pointer(const cmd::Pointer& pointer);
+  void say(const std::string& lines);
 
   Host& host_;
   std::ostream& out_;

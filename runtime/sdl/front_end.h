@@ -71,10 +71,15 @@ class Video {
                                                  const WindowOptions& options, std::string& error) = 0;
 };
 
+// What Ctrl-C, a kill or the terminal closing does to a run with a window: the system closing
+// the app (the game saves and ends, as a person's desktop game should), or the signal's own
+// action, left to the program (a run driven by a script ends by it, as a headless run does).
+enum class Signals { CloseTheApp, EndTheRun };
+
 class FrontEnd {
  public:
   // Starts SDL's video; what it returns tells whether a window can open.
-  virtual std::unique_ptr<Video> startVideo() = 0;
+  virtual std::unique_ptr<Video> startVideo(Signals signals) = 0;
   // The real sound and browser of the desktop game.
   virtual std::unique_ptr<SoundService> sound(const ArtLibrary& art) = 0;
   virtual std::unique_ptr<BrowserService> browser() = 0;
@@ -91,6 +96,10 @@ class FrontEnd {
 // (which lives as long as the module is loaded).
 inline constexpr const char* kFrontEndEntry = "escape_desktop_front_end";
 using FrontEndEntry = FrontEnd* (*)();
+// And the id of the build of the runtime it was made with (runtime/sdl/front_end_build_id.cpp):
+// the program calls nothing else of a module whose id is not its own.
+inline constexpr const char* kBuildIdEntry = "escape_desktop_build_id";
+using BuildIdEntry = const char* (*)();
 
 }  // namespace sdl
 }  // namespace rt

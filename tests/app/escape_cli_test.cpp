@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,16 +15,19 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "tests/app/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using escape::testing::ChildRun;
 
 // A title screen reached, level 1 started and the app sent to the background there, which
 // saves the level.
-constexpr const char* kSaveALevel = R"(until / label a2
+const std::string kSaveALevel = R"(until / label a2
 until ad interstitial hidden within 5000
 tap play_btn
 tap next_btns
@@ -34,6 +38,33 @@ frames 2
 app deactivate
 expect store path1 CFRAME 1
 )";
+
+// Shell words that start the program after them (with its arguments) through a shell that first
+// prints its own process id ("pid N") and then becomes the program: the test can signal the run
+// itself, whatever starts it.
+constexpr const char* kSaysItsPid = "/bin/sh -c 'echo pid $$; exec \"$0\" \"$@\"'";
+
+// A level saved, then `lines` (the line "saved" unless others are given), then months of game
+// time, which take far longer than a test waits for a line (half a minute on a free core).
+std::string saveThenPlayOn(const std::string& lines = "echo saved\n") {
+  std::string script = kSaveALevel + lines;
+  for (int i = 0; i < 40; ++i) script += "wait 900000000\n";
+  return script;
+}
+
+// The title screen, the line "ready", and then restarts, far more than a run makes before the
+// test takes the art away.
+std::string restartAgainAndAgain() {
+  std::string script = "until / label a2\necho ready\n";
+  for (int i = 0; i < 5000; ++i) script += "restart\n";
+  return script;
+}
+
+// The line that ends a run whose restart found no art in `art`.
+std::string restartRefusal(const fs::path& art) {
+  return ": restart: the app did not start again: " + (art / "game.json").string() +
+         ": cannot read the art manifest: no such file\n";
+}
 
 class EscapeProgram : public ::testing::Test {
  protected:
@@ -52,25 +83,56 @@ class EscapeProgram : public ::testing::Test {
     return dir / name;
   }
 
-  // Runs escape with arguments (shell words) in the test's home, with no data directory named by
-  // the environment unless `environment` (NAME=VALUE words) names one, stopped after `seconds`
-  // when given, started by `launcher` (shell words) when given; returns its exit status and what
-  // it printed.
+  // The shell command that runs escape with arguments (shell words) in the test's home, with no
+  // data directory named by the environment unless `environment` (NAME=VALUE words) names one,
+  // started by `launcher` (shell words) when given. The graphics driver's cache goes into the
+  // test's folder.
+  std::string command(const std::string& args, const std::string& environment = "",
+                      const std::string& launcher = "") const {
+    return "exec env -u ESCAPE_DATA_DIR -u XDG_DATA_HOME HOME='" + home().string() + "' TMPDIR='" + tmp().string() +
+           "' XDG_CACHE_HOME='" + (dir / "cache").string() + "' " + environment + " " + launcher + " '" +
+           program.string() + "' " + args;
+  }
+  // Runs that command, stopped after `seconds` when given; returns its exit status (128 and the
+  // signal, for a run that a signal ended) and what it printed.
   std::pair<int, std::string> run(const std::string& args, const std::string& environment = "", int seconds = 0,
                                   const std::string& launcher = "") const {
-    const std::string limit = seconds > 0 ? "timeout " + std::to_string(seconds) + " " : "";
-    const std::string command = "env -u ESCAPE_DATA_DIR -u XDG_DATA_HOME HOME='" + home().string() + "' TMPDIR='" +
-                                tmp().string() + "' " + environment + " " + limit + launcher + " " + ESCAPE_BINARY +
-                                " " + args + " 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    const int status = p ? pclose(p) : -1;
-    return {WEXITSTATUS(status), out};
+    ChildRun child(command(args, environment, launcher));
+    const int status = child.finish(seconds > 0 ? std::optional(ChildRun::Seconds(seconds)) : std::nullopt);
+    return {status, child.output()};
+  }
+
+  // A run started through kSaysItsPid, once it has printed "saved", is sent `signal`; how it
+  // ended (-1 when it never got that far).
+  static int endBySignal(ChildRun& child, int signal) {
+    const std::optional<std::string> pid = child.lineStartingWith("pid ", ChildRun::Seconds(60));
+    if (!pid || !child.lineStartingWith("saved", ChildRun::Seconds(120))) return -1;
+    kill(std::stoi(pid->substr(4)), signal);
+    return child.finish(ChildRun::Seconds(30));
+  }
+
+  // The words before a script for a headless run and for a screenshot run.
+  std::vector<std::string> headlessKinds() const {
+    return {"--headless --script ", "--screenshot '" + (dir / "shot.png").string() + "' --script "};
+  }
+
+  // A fresh copy of the game's art in the test's folder.
+  fs::path copyOfTheArt() const {
+    fs::remove_all(dir / "art");
+    fs::copy(ESCAPE_ART_DIR, dir / "art", fs::copy_options::recursive);
+    return dir / "art";
+  }
+
+  // A run of restartAgainAndAgain() on the art in `art`, which goes once the run says it is
+  // ready; how the run ended.
+  static int endByRestartWithoutArt(ChildRun& child, const fs::path& art) {
+    if (!child.lineStartingWith("ready", ChildRun::Seconds(60))) return -1;
+    fs::remove(art / "game.json");
+    return child.finish(ChildRun::Seconds(120));
   }
 
   const escape::testing::TempDir dir{"escape-cli"};
+  fs::path program = ESCAPE_BINARY;
 };
 
 TEST_F(EscapeProgram, AScreenshotOfAScriptsLastFrameHasTheStageSizeAndShowsTheScreen) {
@@ -146,6 +208,19 @@ TEST_F(EscapeProgram, HelpVersionAndMistakesAreAnsweredInWords) {
       {"--headless --exit-after-first-frame", "--headless excludes --exit-after-first-frame"},
       {"--headless --window-script " + bad.string(), "--headless excludes --window-script"},
       {"--exit-after-first-frame --window-script " + bad.string(), "--exit-after-first-frame excludes --window-script"},
+      // An empty value names nothing: it is refused, not taken as the option left out.
+      {"--headless --script ''", "--script: an empty name is no file"},
+      {"--screenshot '' --script " + bad.string(), "--screenshot: an empty name is no file"},
+      {"--window-script ''", "--window-script: an empty name is no file"},
+      {"--headless --art ''", "--art: an empty name is no directory"},
+      {"--headless --network ''", "--network: an empty word is none of system|on|off"},
+      {"--headless --renderer ''", "--renderer: an empty word is none of software|gpu"},
+      {"--headless ''", "Not an option or its value: ''"},
+      {"--headless --ads ''", "expected interstitial, video, banner, latency, closeafter or close, found ''"},
+      {"--headless --ads interstitial ''", "expected interstitial fill|nofill|fail|unsupported, found ''"},
+      {"--screenshot " + (dir / "a.png").string() + " --screenshot " + (dir / "b.png").string(),
+       "--screenshot: At Most 1 required but received 2"},
+      {"--headless --script " + bad.string() + " --script " + bad.string(), "--script: At Most 1 required but received 2"},
   };
   for (const Mistake& m : mistakes) {
     auto [status, out] = run(m.args);
@@ -169,6 +244,53 @@ TEST_F(EscapeProgram, AWindowSizeIsTwoPositiveWholeNumbersWithinTheLimits) {
   }
 }
 
+// An advertisement's time (how long a load takes, when a shown one closes by itself) is read as
+// the script's own times are, from the option and from the script's command alike: a finite
+// number of milliseconds up to the script's bound, and nothing past it reaches the clock.
+TEST_F(EscapeProgram, AnAdvertisingTimeIsANumberOfMillisecondsWithinTheScriptsBound) {
+  const char* refused[] = {"1e300", "inf", "nan", "1e10", "1000000001", "-1", "", " 5", "5ms"};
+  for (const char* setting : {"latency", "closeafter"}) {
+    for (const std::string time : refused) {
+      const std::string words = std::string(setting) + " '" + time + "'";
+      auto [status, out] = run("--headless --ads " + words);
+      EXPECT_EQ(status, 1) << words << ": " << out;
+      EXPECT_NE(out.find("expected a number of milliseconds from 0 to 1000000000 after " + std::string(setting)),
+                std::string::npos) << words << ": " << out;
+      const auto script = file("ads.esc", "ads " + std::string(setting) + " \"" + time + "\"\n");
+      auto [scriptStatus, scriptOut] = run("--headless --script " + script.string());
+      EXPECT_EQ(scriptStatus, 1) << "script " << words << ": " << scriptOut;
+      EXPECT_NE(scriptOut.find("ads.esc:1:"), std::string::npos) << "script " << words << ": " << scriptOut;
+    }
+    for (const char* time : {"0", "1500", "1e9"}) {
+      auto [status, out] = run("--headless --ads " + std::string(setting) + " " + time);
+      EXPECT_EQ(status, 0) << setting << " " << time << ": " << out;
+    }
+  }
+}
+
+// The program calls into a desktop front end of its own build only: one built with the runtime
+// of another build, or one that names no build (made before the builds were named), is refused
+// in one line, and nothing is drawn.
+TEST_F(EscapeProgram, ADesktopFrontEndOfAnotherBuildIsRefusedInOneLine) {
+  const auto script = file("to-title.esc", "until / label a2\n");
+  fs::create_directory(dir / "bin");
+  program = dir / "bin" / "escape";
+  fs::copy_file(ESCAPE_BINARY, program);
+  const std::pair<const char*, std::string> modules[] = {{ESCAPE_OTHER_BUILD_FRONT_END, "build another"},
+                                                         {ESCAPE_UNNAMED_BUILD_FRONT_END, "it names none"}};
+  for (const auto& [module, named] : modules) {
+    fs::copy_file(module, dir / "bin" / "escape_desktop.so", fs::copy_options::overwrite_existing);
+    auto [status, out] = run("--screenshot '" + (dir / "shot.png").string() + "' --script " + script.string());
+    EXPECT_EQ(status, 1) << module << ": " << out;
+    const std::string refusal = "screenshot: " + (dir / "bin" / "escape_desktop.so").string() +
+                                " is the desktop front end of another build of the game (" + named +
+                                ", this program is build ";
+    EXPECT_EQ(out.rfind(refusal, 0), 0u) << module << ": " << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << module << ": " << out;
+    EXPECT_FALSE(fs::exists(dir / "shot.png")) << module;
+  }
+}
+
 TEST_F(EscapeProgram, EachHeadlessRunWithoutADataDirectoryHasAFreshOneOfItsOwn) {
   const auto save = file("save.esc", kSaveALevel);
   auto [saved, savedOut] = run("--headless --script " + save.string());
@@ -182,15 +304,38 @@ TEST_F(EscapeProgram, EachHeadlessRunWithoutADataDirectoryHasAFreshOneOfItsOwn) 
 // The run's temporary data directory goes also when the run is stopped by Ctrl-C, a kill or the
 // terminal closing (the fixture finds the temporary directory empty); the run still ends by the
 // signal, as it would have without the directory.
-TEST_F(EscapeProgram, AHeadlessRunStoppedByASignalRemovesItsDataDirectory) {
-  // Saves, then plays on for days of game time, which takes far longer than the test waits.
-  std::string script = kSaveALevel;
-  for (int i = 0; i < 20; ++i) script += "wait 900000000\n";
-  const auto file = this->file("long.esc", script);
-  for (const char* signal : {"INT", "TERM", "HUP"}) {
-    auto [status, out] = run("--headless --script " + file.string(), "", 0, std::string("timeout -s ") + signal + " 1");
-    EXPECT_EQ(status, 124) << signal << ": the run ended before it was stopped\n" << out;
-    EXPECT_TRUE(fs::is_empty(tmp())) << signal << ": the data directory was left behind";
+TEST_F(EscapeProgram, AHeadlessOrScreenshotRunStoppedByASignalEndsByItAndRemovesItsDataDirectory) {
+  const auto script = file("long.esc", saveThenPlayOn()).string();
+  for (const std::string& kind : headlessKinds()) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      ChildRun child(command(kind + script, "", kSaysItsPid));
+      EXPECT_EQ(endBySignal(child, signal), 128 + signal) << kind << strsignal(signal) << ":\n" << child.output();
+      EXPECT_TRUE(fs::is_empty(tmp())) << kind << strsignal(signal) << ": the data directory was left behind";
+    }
+  }
+}
+
+// What the player prints itself reaches a pipe line by line, as a harness reads it: a run killed
+// right after its lines has written them all.
+TEST_F(EscapeProgram, ThePlayersOwnLinesReachAPipeAsTheyAreWritten) {
+  const auto script = file("lines.esc", saveThenPlayOn("echo first\ndump StartGameMc/MainGameMc1/TimeTxt\necho second\n"));
+  ChildRun child(command("--headless --script " + script.string() + " --data-dir '" + (dir / "data").string() + "'"));
+  for (const char* line : {"first", "StartGameMc/MainGameMc1/TimeTxt text", "second"}) {
+    EXPECT_TRUE(child.lineStartingWith(line, ChildRun::Seconds(60))) << "no line " << line << " in:\n" << child.output();
+  }
+  EXPECT_EQ(child.finish(ChildRun::Seconds(0)), 128 + SIGKILL) << "the run ended before it was killed";
+}
+
+// A restart that cannot start the app again (its art taken away while the script runs) ends the
+// run with the restart's line, as the run's last, and status 1, whatever kind of run it is.
+TEST_F(EscapeProgram, ARestartThatCannotStartTheAppAgainEndsTheRunSayingWhy) {
+  const auto script = file("restarts.esc", restartAgainAndAgain()).string();
+  for (const std::string& kind : headlessKinds()) {
+    const fs::path art = copyOfTheArt();
+    ChildRun child(command(kind + script + " --art '" + art.string() + "'"));
+    EXPECT_EQ(endByRestartWithoutArt(child, art), 1) << kind << child.output();
+    EXPECT_TRUE(child.output().ends_with(restartRefusal(art))) << kind << child.output();
+    EXPECT_FALSE(fs::exists(dir / "shot.png")) << kind << "a picture of no game";
   }
 }
 
@@ -269,14 +414,18 @@ class DesktopProgram : public EscapeProgram {
     EscapeProgram::SetUp();
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   }
-  std::pair<int, std::string> runOnX(const std::string& args, const std::string& environment = "") const {
+  // The shell words that start a run under the virtual X server, with more environment
+  // variables (NAME=VALUE words) for it.
+  static std::string onX(const std::string& environment = "") {
     // SDL as a person's desktop has it: no driver or renderer forced by the tests' environment
     // (an empty value would count as a setting), and a sound device that plays into nothing.
     // Under the sanitizers, what the system's libraries keep is not reported as the game's.
-    return run(args + " --network on", "", 120,
-               "xvfb-run -a -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "
-               "-u SDL_FRAMEBUFFER_ACCELERATION SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" ESCAPE_X11_LEAKS
-               ":print_suppressions=0 " + environment);
+    return "xvfb-run -a -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "
+           "-u SDL_FRAMEBUFFER_ACCELERATION SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" ESCAPE_X11_LEAKS
+           ":print_suppressions=0 " + environment;
+  }
+  std::pair<int, std::string> runOnX(const std::string& args, const std::string& environment = "") const {
+    return run(args + " --network on", "", 120, onX(environment));
   }
 };
 
@@ -307,6 +456,25 @@ TEST_F(DesktopProgram, AScriptPlayedInTheWindowDrivesTheGameAsItDoesHeadless) {
   auto [wrongStatus, wrongOut] = runOnX("--window-script " + wrong.string());
   EXPECT_EQ(wrongStatus, 1) << wrongOut;
   EXPECT_NE(wrongOut.find("wrong.esc:2"), std::string::npos) << wrongOut;
+}
+
+// A script played in the window ends by Ctrl-C, a kill or the terminal closing as a headless run
+// does, its data directory removed (the window's own library takes no signal for itself there).
+TEST_F(DesktopProgram, AWindowScriptStoppedByASignalEndsByItAndRemovesItsDataDirectory) {
+  const auto script = file("long.esc", saveThenPlayOn());
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ChildRun child(command("--window-script " + script.string() + " --network on", "", onX() + kSaysItsPid));
+    EXPECT_EQ(endBySignal(child, signal), 128 + signal) << strsignal(signal) << ":\n" << child.output();
+    EXPECT_TRUE(fs::is_empty(tmp())) << strsignal(signal) << ": the data directory was left behind";
+  }
+}
+
+TEST_F(DesktopProgram, ARestartThatCannotStartTheAppAgainEndsTheWindowScriptSayingWhy) {
+  const auto script = file("restarts.esc", restartAgainAndAgain());
+  const fs::path art = copyOfTheArt();
+  ChildRun child(command("--window-script " + script.string() + " --network on --art '" + art.string() + "'", "", onX()));
+  EXPECT_EQ(endByRestartWithoutArt(child, art), 1) << child.output();
+  EXPECT_TRUE(child.output().ends_with(restartRefusal(art))) << child.output();
 }
 
 TEST_F(EscapeProgram, WithoutADisplayTheGameSaysSoAndPointsToTheHeadlessMode) {

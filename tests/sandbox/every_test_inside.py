@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a test of the build would run outside the tests' sandbox (tests/CMakeLists.txt):
-every test but the sandbox's own must require it and have HOME and TMPDIR pointed into it.
+every test but the sandbox's own must require it and have HOME, TMPDIR and XDG_CACHE_HOME pointed
+into it.
 
 Usage: every_test_inside.py CTEST BUILD_DIR SANDBOX_DIR
 """
@@ -12,7 +13,7 @@ import sys
 def main():
     ctest, build, sandbox = sys.argv[1:4]
     listing = subprocess.run([ctest, "--show-only=json-v1"], cwd=build, check=True, capture_output=True, text=True)
-    wanted = {"HOME=set:%s/home" % sandbox, "TMPDIR=set:%s/tmp" % sandbox}
+    wanted = {"HOME=set:%s/home" % sandbox, "TMPDIR=set:%s/tmp" % sandbox, "XDG_CACHE_HOME=set:%s/cache" % sandbox}
     outside = []
     tests = [t for t in json.loads(listing.stdout)["tests"] if not t["name"].startswith("sandbox.")]
     for test in tests:

@@ -1,7 +1,7 @@
-# The tests' sandbox (see tests/CMakeLists.txt): STEP prepare makes its home and temporary
+# The tests' sandbox (see tests/CMakeLists.txt): STEP prepare makes its home, temporary and cache
 # folders empty; STEP leftovers fails when a test left anything in them, naming it, and removes
 # it, so that a test that died before it could clean up leaves nothing behind either.
-foreach(folder home tmp)
+foreach(folder home tmp cache)
   set(dir ${SANDBOX}/${folder})
   if(STEP STREQUAL "prepare")
     file(REMOVE_RECURSE ${dir})
