@@ -16,7 +16,7 @@
 
 namespace rt {
 
-using json::Value;
+using json::Node;
 
 std::optional<int> Symbol::frameOf(std::string_view label) const {
   for (const auto& [name, frame] : labels) {
@@ -50,22 +50,22 @@ class Reader {
     return false;
   }
 
-  Value member(Value obj, const Path& path, const char* key, bool required) {
-    Value v = obj.find(key);
+  Node member(Node obj, const Path& path, const char* key, bool required) {
+    Node v = obj.find(key);
     if (!v && required) fail(Path(path, key), "a value is required here");
     return v;
   }
 
-  bool number(Value obj, const Path& path, const char* key, double& out, bool required) {
-    Value v = member(obj, path, key, required);
+  bool number(Node obj, const Path& path, const char* key, double& out, bool required) {
+    Node v = member(obj, path, key, required);
     if (!v) return !required;
     if (!v.isNumber()) return fail(Path(path, key), "expected a number");
     out = v.number();
     return true;
   }
 
-  bool integer(Value obj, const Path& path, const char* key, int& out, bool required) {
-    Value v = member(obj, path, key, required);
+  bool integer(Node obj, const Path& path, const char* key, int& out, bool required) {
+    Node v = member(obj, path, key, required);
     if (!v) return !required;
     if (!v.isInteger()) return fail(Path(path, key), "expected a whole number");
     const long long n = v.integer();
@@ -74,16 +74,16 @@ class Reader {
     return true;
   }
 
-  bool text(Value obj, const Path& path, const char* key, std::string& out, bool required) {
-    Value v = member(obj, path, key, required);
+  bool text(Node obj, const Path& path, const char* key, std::string& out, bool required) {
+    Node v = member(obj, path, key, required);
     if (!v) return !required;
     if (!v.isString()) return fail(Path(path, key), "expected a text");
     out = v.text();
     return true;
   }
 
-  bool boolean(Value obj, const Path& path, const char* key, bool& out) {
-    Value v = member(obj, path, key, false);
+  bool boolean(Node obj, const Path& path, const char* key, bool& out) {
+    Node v = member(obj, path, key, false);
     if (!v) return true;
     if (!v.isBoolean()) return fail(Path(path, key), "expected true or false");
     out = v.boolean();
@@ -97,7 +97,7 @@ class Reader {
 
 // A frame number as the art writes it: a whole number within 1..frames. Wider numbers are
 // refused rather than read back as other frames.
-std::optional<int> frameNumber(Value v, int frames) {
+std::optional<int> frameNumber(Node v, int frames) {
   if (!v.isInteger() || v.integer() < 1 || v.integer() > frames) return std::nullopt;
   return static_cast<int>(v.integer());
 }
@@ -110,7 +110,7 @@ bool insideArtDirectory(std::string_view name) {
   return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-bool readSpan(Reader& r, Value frames, const Path& path, int parentFrames, Placement& p) {
+bool readSpan(Reader& r, Node frames, const Path& path, int parentFrames, Placement& p) {
   if (!frames.isInteger() && !frames.isArray()) return r.fail(path, "expected a frame number or a span [first, last]");
   const bool pair = frames.isArray() && frames.size() == 2;
   const auto first = frames.isInteger() ? frameNumber(frames, parentFrames) : pair ? frameNumber(frames[0], parentFrames) : std::nullopt;
@@ -124,7 +124,7 @@ bool readSpan(Reader& r, Value frames, const Path& path, int parentFrames, Place
 }
 
 // A colour as the art writes it: "#RRGGBB" (opaque) or "#RRGGBBAA".
-std::optional<uint32_t> colourOf(Value v) {
+std::optional<uint32_t> colourOf(Node v) {
   if (!v.isString()) return std::nullopt;
   const std::string_view s = v.text();
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
@@ -138,14 +138,14 @@ std::optional<uint32_t> colourOf(Value v) {
   return s.size() == 7 ? c << 8 | 0xFF : c;
 }
 
-bool readColour(Reader& r, Value obj, const Path& path, const char* key, std::optional<uint32_t>& out) {
-  Value v = obj.find(key);
+bool readColour(Reader& r, Node obj, const Path& path, const char* key, std::optional<uint32_t>& out) {
+  Node v = obj.find(key);
   if (!v) return true;
   out = colourOf(v);
   return out || r.fail(Path(path, key), "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
 }
 
-bool readPlacement(Reader& r, Value j, const Path& path, int parentFrames, Placement& p) {
+bool readPlacement(Reader& r, Node j, const Path& path, int parentFrames, Placement& p) {
   if (!j.isObject()) return r.fail(path, "expected an object describing a child placement");
   if (!r.text(j, path, "name", p.name, true)) return false;
   if (p.name.empty() || p.name.find('/') != std::string::npos) {
@@ -167,18 +167,18 @@ bool readPlacement(Reader& r, Value j, const Path& path, int parentFrames, Place
   }
   p.first = 1;
   p.last = parentFrames;
-  if (Value frames = j.find("frames"); frames && !readSpan(r, frames, Path(path, "frames"), parentFrames, p)) return false;
+  if (Node frames = j.find("frames"); frames && !readSpan(r, frames, Path(path, "frames"), parentFrames, p)) return false;
   if (!r.number(j, path, "x", p.x, false) || !r.number(j, path, "y", p.y, false) ||
       !r.number(j, path, "w", p.w, false) || !r.number(j, path, "h", p.h, false)) {
     return false;
   }
   if (p.w < 0 || p.h < 0) return r.fail(path, "expected a size that is not negative");
-  if (Value mask = j.find("mask")) {
+  if (Node mask = j.find("mask")) {
     std::array<double, 4> m{};
     bool ok = mask.isArray() && mask.size() == 4;
     if (ok) {
       size_t i = 0;
-      for (Value v : mask.elements()) {
+      for (Node v : mask.elements()) {
         ok = ok && v.isNumber();
         if (ok) m[i++] = v.number();
       }
@@ -189,7 +189,7 @@ bool readPlacement(Reader& r, Value j, const Path& path, int parentFrames, Place
   return r.boolean(j, path, "visible", p.visible);
 }
 
-bool readLabels(Reader& r, Value labels, const Path& path, Symbol& s) {
+bool readLabels(Reader& r, Node labels, const Path& path, Symbol& s) {
   if (!labels.isObject()) return r.fail(path, "expected an object of label: frame");
   std::set<int> used;
   std::set<std::string_view> names;
@@ -206,10 +206,10 @@ bool readLabels(Reader& r, Value labels, const Path& path, Symbol& s) {
   return true;
 }
 
-bool readStops(Reader& r, Value stops, const Path& path, Symbol& s) {
+bool readStops(Reader& r, Node stops, const Path& path, Symbol& s) {
   if (!stops.isArray()) return r.fail(path, "expected a list of frame numbers");
   size_t i = 0;
-  for (Value f : stops.elements()) {
+  for (Node f : stops.elements()) {
     const std::optional<int> at = frameNumber(f, s.frames);
     if (!at) return r.fail(Path(path, i), "expected a frame from 1 to " + std::to_string(s.frames));
     s.stops.insert(*at);
@@ -218,7 +218,7 @@ bool readStops(Reader& r, Value stops, const Path& path, Symbol& s) {
   return true;
 }
 
-bool readImages(Reader& r, Value images, const Path& path, Symbol& s) {
+bool readImages(Reader& r, Node images, const Path& path, Symbol& s) {
   if (!images.isObject()) return r.fail(path, "expected an object of frame: picture file");
   for (const json::Member& m : images.members()) {
     int f = 0;
@@ -264,11 +264,11 @@ std::optional<std::pair<size_t, size_t>> overlappingNames(const std::vector<Plac
 
 // The children of a symbol, in depth order. One instance name may be placed several times, on
 // frame spans that do not meet.
-bool readChildren(Reader& r, Value children, const Path& path, Symbol& s) {
+bool readChildren(Reader& r, Node children, const Path& path, Symbol& s) {
   if (!children.isArray()) return r.fail(path, "expected a list of child placements");
   s.children.reserve(children.size());
   size_t i = 0;
-  for (Value child : children.elements()) {
+  for (Node child : children.elements()) {
     Placement& p = s.children.emplace_back();
     if (!readPlacement(r, child, Path(path, i++), s.frames, p)) return false;
   }
@@ -282,7 +282,7 @@ bool readChildren(Reader& r, Value children, const Path& path, Symbol& s) {
   return true;
 }
 
-bool readSymbol(Reader& r, Value j, const Path& path, Symbol& s) {
+bool readSymbol(Reader& r, Node j, const Path& path, Symbol& s) {
   if (!j.isObject()) return r.fail(path, "expected an object describing a symbol");
   if (!r.text(j, path, "kind", s.kind, false)) return false;
   if (!readColour(r, j, path, "fill", s.fill) || !readColour(r, j, path, "outline", s.outline)) return false;
@@ -292,16 +292,16 @@ bool readSymbol(Reader& r, Value j, const Path& path, Symbol& s) {
   }
   if (!r.integer(j, path, "frames", s.frames, false)) return false;
   if (s.frames < 1 || s.frames > 100000) return r.fail(Path(path, "frames"), "expected a frame count from 1 to 100000");
-  if (Value v = j.find("labels"); v && !readLabels(r, v, Path(path, "labels"), s)) return false;
-  if (Value v = j.find("stops"); v && !readStops(r, v, Path(path, "stops"), s)) return false;
-  if (Value v = j.find("image")) {
+  if (Node v = j.find("labels"); v && !readLabels(r, v, Path(path, "labels"), s)) return false;
+  if (Node v = j.find("stops"); v && !readStops(r, v, Path(path, "stops"), s)) return false;
+  if (Node v = j.find("image")) {
     if (!v.isString() || !insideArtDirectory(v.text())) {
       return r.fail(Path(path, "image"), "expected a picture file name inside the art directory");
     }
     for (int f = 1; f <= s.frames; ++f) s.images[f] = v.text();
   }
-  if (Value v = j.find("images"); v && !readImages(r, v, Path(path, "images"), s)) return false;
-  if (Value v = j.find("children"); v && !readChildren(r, v, Path(path, "children"), s)) return false;
+  if (Node v = j.find("images"); v && !readImages(r, v, Path(path, "images"), s)) return false;
+  if (Node v = j.find("children"); v && !readChildren(r, v, Path(path, "children"), s)) return false;
   return true;
 }
 
@@ -311,8 +311,8 @@ bool definedTwice(Reader& r, std::string_view name) {
 
 // Reads the file's symbols into `lib`; `order`, when given, gets their names in the file's order
 // (up to and including the one that failed).
-bool readSymbols(Reader& r, Value doc, ArtLibrary& lib, std::vector<std::string_view>* order = nullptr) {
-  Value symbols = doc.find("symbols");
+bool readSymbols(Reader& r, Node doc, ArtLibrary& lib, std::vector<std::string_view>* order = nullptr) {
+  Node symbols = doc.find("symbols");
   if (!symbols) return true;
   const Path whole, all(whole, "symbols");
   if (!symbols.isObject()) return r.fail(all, "expected an object of symbol name: symbol");
@@ -327,8 +327,8 @@ bool readSymbols(Reader& r, Value doc, ArtLibrary& lib, std::vector<std::string_
   return true;
 }
 
-bool readSounds(Reader& r, Value doc, ArtLibrary& lib) {
-  Value sounds = doc.find("sounds");
+bool readSounds(Reader& r, Node doc, ArtLibrary& lib) {
+  Node sounds = doc.find("sounds");
   if (!sounds) return true;
   const Path whole, all(whole, "sounds");
   if (!sounds.isObject()) return r.fail(all, "expected an object of sound name: file");
@@ -412,7 +412,7 @@ struct IncludedFile {
 };
 
 // Reads the included file `name` (its place in the manifest: `at`).
-void readInclude(Value name, const std::string& file, const std::string& at, const std::filesystem::path& dir,
+void readInclude(Node name, const std::string& file, const std::string& at, const std::filesystem::path& dir,
                  IncludedFile& out) {
   const std::string where = printable(file) + ": at " + at + ": ";
   if (!name.isString()) {
@@ -466,9 +466,9 @@ bool addInclude(IncludedFile& file, ArtLibrary& lib, std::string& error) {
 
 // Reads the included files on a few threads (the level files are most of the art), and adds them
 // to the library in the manifest's order. Where no thread can be started, this one reads them all.
-bool readIncludes(Value include, const std::string& file, ArtLibrary& lib, std::string& error) {
-  std::vector<Value> names;
-  for (Value name : include.elements()) names.push_back(name);
+bool readIncludes(Node include, const std::string& file, ArtLibrary& lib, std::string& error) {
+  std::vector<Node> names;
+  for (Node name : include.elements()) names.push_back(name);
   std::vector<IncludedFile> files(names.size());
   std::atomic<size_t> next = 0;
   auto readRest = [&] {
@@ -489,7 +489,7 @@ bool readIncludes(Value include, const std::string& file, ArtLibrary& lib, std::
   return true;
 }
 
-ArtLoad loadManifest(Value doc, const std::string& file, const std::filesystem::path& dir) {
+ArtLoad loadManifest(Node doc, const std::string& file, const std::filesystem::path& dir) {
   ArtLoad out;
   Reader r(file);
   const Path whole, stagePath(whole, "stage"), rate(stagePath, "frameRate");
@@ -500,7 +500,7 @@ ArtLoad loadManifest(Value doc, const std::string& file, const std::filesystem::
   }
   ArtLibrary lib;
   lib.dir = dir;
-  Value stage = r.member(doc, whole, "stage", true);
+  Node stage = r.member(doc, whole, "stage", true);
   if (stage && !stage.isObject()) r.fail(stagePath, "expected an object with width, height and frameRate");
   if (!r.failed()) {
     r.integer(stage, stagePath, "width", lib.stageWidth, true);
@@ -516,7 +516,7 @@ ArtLoad loadManifest(Value doc, const std::string& file, const std::filesystem::
     out.error = r.error();
     return out;
   }
-  if (Value include = doc.find("include")) {
+  if (Node include = doc.find("include")) {
     if (!include.isArray()) {
       out.error = printable(file) + ": at /include: expected a list of file names";
       return out;
