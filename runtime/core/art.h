@@ -21,6 +21,9 @@ namespace rt {
 // a sound. Each is far beyond what the game's own art needs.
 inline constexpr size_t kArtFileLimit = size_t{8} << 20;
 inline constexpr size_t kArtMediaLimit = size_t{32} << 20;
+// The most pixels a picture of the art may hold: decoded, each takes four bytes (64 MiB at most,
+// from a file that may be a thousand times smaller).
+inline constexpr size_t kArtPicturePixelLimit = size_t{1} << 24;
 
 // How large the art may be. A symbol's clips: the most that one instance of it may make at once,
 // itself and, on its fullest frame, every child placed there with all that child makes in turn

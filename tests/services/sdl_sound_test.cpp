@@ -19,6 +19,7 @@
 
 #include "debug_capture.h"
 #include "runtime/services/sound_repeat.h"
+#include "tests/support/standard_error_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace rt {
@@ -158,35 +159,6 @@ TEST_F(SdlSoundTest, TheAudioDeviceIsOpenedAtTheFirstPlayNotAtTheStart) {
   EXPECT_TRUE(debug.lines().empty()) << firstLine();
 }
 
-// Writes what is written to standard error while it lives into a file, and gives it back.
-class StandardErrorCapture {
- public:
-  explicit StandardErrorCapture(const std::filesystem::path& file) : file_(file) {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int to = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(to, STDERR_FILENO);
-    close(to);
-  }
-  ~StandardErrorCapture() { restore(); }
-  std::string take() {
-    restore();
-    std::ifstream in(file_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  void restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-  std::filesystem::path file_;
-  int saved_ = -1;
-};
-
 TEST_F(SdlSoundTest, ALSAWithoutADeviceAddsNoLinesOfItsOwnToTheGamesOne) {
   // An empty ALSA configuration knows no device, on any machine.
   const auto dir = std::filesystem::temp_directory_path() / ("escape-alsa-" + std::to_string(getpid()));
@@ -195,7 +167,7 @@ TEST_F(SdlSoundTest, ALSAWithoutADeviceAddsNoLinesOfItsOwnToTheGamesOne) {
   setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
   std::string written;
   {
-    StandardErrorCapture capture(dir / "stderr.txt");
+    escape::testing::StandardErrorCapture capture(dir / "stderr.txt");
     auto sound = open("alsa");
     sound->play("Button", 1);
     sound->play("bgSound", kPlayForever);
