@@ -21,6 +21,18 @@ namespace rt {
 // a sound. Each is far beyond what the game's own art needs.
 inline constexpr size_t kArtFileLimit = size_t{8} << 20;
 inline constexpr size_t kArtMediaLimit = size_t{32} << 20;
+// The most pixels a picture of the art may hold: decoded, each takes four bytes (64 MiB at most,
+// from a file that may be a thousand times smaller).
+inline constexpr size_t kArtPicturePixelLimit = size_t{1} << 24;
+
+// How large the art may be. A symbol's clips: the most that one instance of it may make at once,
+// itself and, on its fullest frame, every child placed there with all that child makes in turn
+// (children multiply, so that a small file could otherwise ask for more clips than memory holds).
+// The art's entries: the symbols and child placements of all its files together.
+struct ArtLimits {
+  size_t symbolClips = 250'000;
+  size_t entries = 1'000'000;
+};
 
 struct Placement {
   std::string name;           // instance name
@@ -81,10 +93,10 @@ struct ArtLoad {
 };
 
 // Loads a manifest file and the files it includes.
-ArtLoad loadArt(const std::filesystem::path& manifest);
+ArtLoad loadArt(const std::filesystem::path& manifest, const ArtLimits& limits = {});
 // Loads a manifest given as text (fixtures, fuzzing); `file` names it in errors, and included
 // files are looked up relative to `dir`.
-ArtLoad loadArtFromText(std::string_view text, const std::string& file,
-                        const std::filesystem::path& dir = {});
+ArtLoad loadArtFromText(std::string_view text, const std::string& file, const std::filesystem::path& dir = {},
+                        const ArtLimits& limits = {});
 
 }  // namespace rt

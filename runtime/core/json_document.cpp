@@ -7,7 +7,7 @@
 
 namespace rt::json {
 
-Value Value::find(std::string_view key) const {
+Node Node::find(std::string_view key) const {
   for (const Member& m : members()) {
     // Most keys differ in length or in their first letter.
     if (m.key.size() == key.size() && (key.empty() || (m.key[0] == key[0] && m.key == key))) return m.value;
@@ -15,7 +15,7 @@ Value Value::find(std::string_view key) const {
   return {};
 }
 
-Value Value::operator[](size_t index) const {
+Node Node::operator[](size_t index) const {
   auto it = elements().begin();
   while (index-- > 0) ++it;
   return *it;
@@ -36,7 +36,7 @@ std::string Path::text() const {
 }
 
 // Reads one JSON text (RFC 8259, with an optional leading byte order mark) into the document's
-// nodes: a container's node comes first, its elements or members (key, value) follow it.
+// entries: a container's entry comes first, its elements or members (key, value) follow it.
 class Parser {
  public:
   Parser(std::string_view text, Document& doc)
@@ -67,7 +67,7 @@ class Parser {
     }
     const std::string found = p_ == end_ ? "the end of the text" : "'" + printable(std::string_view(p_, 1)) + "'";
     doc_.error_ = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + expected + ", found " + found;
-    doc_.nodes_.clear();
+    doc_.entries_.clear();
     return false;
   }
 
@@ -76,13 +76,13 @@ class Parser {
   }
 
   uint32_t push(Type type) {
-    doc_.nodes_.emplace_back().type = type;
-    return static_cast<uint32_t>(doc_.nodes_.size() - 1);
+    doc_.entries_.emplace_back().type = type;
+    return static_cast<uint32_t>(doc_.entries_.size() - 1);
   }
 
   void close(uint32_t at, uint32_t count) {
-    doc_.nodes_[at].count = count;
-    doc_.nodes_[at].end = static_cast<uint32_t>(doc_.nodes_.size());
+    doc_.entries_[at].count = count;
+    doc_.entries_[at].end = static_cast<uint32_t>(doc_.entries_.size());
   }
 
   bool value(int depth) {
@@ -149,7 +149,7 @@ class Parser {
     }
     p_ += word.size();
     const uint32_t at = push(type);
-    doc_.nodes_[at].boolean = boolean;
+    doc_.entries_[at].boolean = boolean;
     close(at, 0);
     return true;
   }
@@ -183,20 +183,20 @@ class Parser {
       if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
       if (!digits()) return false;
     }
-    Node node;
-    if (whole && std::from_chars(start, p_, node.integer).ec == std::errc()) {
-      node.type = Type::Integer;
+    Entry entry;
+    if (whole && std::from_chars(start, p_, entry.integer).ec == std::errc()) {
+      entry.type = Type::Integer;
     } else {
       // Whole numbers beyond 64 bits are read as other numbers are.
-      node.type = Type::Number;
-      const auto [_, ec] = std::from_chars(start, p_, node.number);
-      if (ec != std::errc() || !std::isfinite(node.number)) {
+      entry.type = Type::Number;
+      const auto [_, ec] = std::from_chars(start, p_, entry.number);
+      if (ec != std::errc() || !std::isfinite(entry.number)) {
         p_ = start;
         return fail("expected a number that a double holds");
       }
     }
-    node.end = static_cast<uint32_t>(doc_.nodes_.size() + 1);
-    doc_.nodes_.push_back(node);
+    entry.end = static_cast<uint32_t>(doc_.entries_.size() + 1);
+    doc_.entries_.push_back(entry);
     return true;
   }
 
@@ -300,12 +300,12 @@ class Parser {
       if (unescaped) unescaped->append(p_, length);
       p_ += length;
     }
-    Node node;
-    node.type = Type::String;
-    node.text = unescaped ? unescaped->data() : start;
-    node.count = static_cast<uint32_t>(unescaped ? unescaped->size() : static_cast<size_t>(p_ - start));
-    node.end = static_cast<uint32_t>(doc_.nodes_.size() + 1);
-    doc_.nodes_.push_back(node);
+    Entry entry;
+    entry.type = Type::String;
+    entry.text = unescaped ? unescaped->data() : start;
+    entry.count = static_cast<uint32_t>(unescaped ? unescaped->size() : static_cast<size_t>(p_ - start));
+    entry.end = static_cast<uint32_t>(doc_.entries_.size() + 1);
+    doc_.entries_.push_back(entry);
     ++p_;
     return true;
   }
@@ -317,7 +317,7 @@ class Parser {
 };
 
 Document::Document(std::string_view text) {
-  nodes_.reserve(text.size() / 6 + 1);
+  entries_.reserve(text.size() / 6 + 1);
   Parser(text, *this).run();
 }
 

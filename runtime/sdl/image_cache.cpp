@@ -8,6 +8,7 @@
 #include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
 #include "runtime/sdl/image_library.h"
+#include "runtime/sdl/image_png.h"
 
 namespace rt::sdl {
 
@@ -47,12 +48,16 @@ SDL_Texture* ImageCache::load(const std::string& file) {
   }
   std::string error;
   const ImageLibrary* images = ImageLibrary::get(error);
-  SDL_Texture* texture = nullptr;
-  if (images) {
-    texture = images->loadTexture(renderer_, SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size())), 1);
-    if (!texture) error = SDL_GetError();
+  if (!images) {
+    reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be loaded (" + error + ")");
+    return nullptr;
   }
-  if (!texture) reportOnce(path.string(), "art picture " + printable(path.string()) + ": cannot be loaded (" + error + ")");
+  SDL_Texture* texture = nullptr;
+  if (const SurfaceHandle pixels = decodePng(*images, *read.text, error)) {
+    texture = SDL_CreateTextureFromSurface(renderer_, pixels.get());
+    if (!texture) error = std::string("cannot be drawn: ") + SDL_GetError();
+  }
+  if (!texture) reportOnce(path.string(), "art picture " + printable(path.string()) + ": " + error);
   return texture;
 }
 

@@ -6,6 +6,7 @@
 
 #include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
+#include "runtime/services/wav_header.h"
 
 namespace rt {
 namespace {
@@ -82,6 +83,7 @@ std::unique_ptr<SdlSound::Samples> SdlSound::load(const std::filesystem::path& p
     error = read.error;
     return nullptr;
   }
+  if (!checkWavHeader(*read.text, error)) return nullptr;
   SDL_AudioSpec loaded{};
   Uint8* wav = nullptr;
   Uint32 length = 0;
@@ -94,13 +96,19 @@ std::unique_ptr<SdlSound::Samples> SdlSound::load(const std::filesystem::path& p
   const int conversion = SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, format_.format,
                                            format_.channels, format_.freq);
   auto samples = std::make_unique<Samples>();
+  // The conversion works in place, in a buffer `len_mult` times the sound's size.
+  const size_t converting = static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult);
   if (conversion < 0) {
     error = std::string("its format cannot be played (") + SDL_GetError() + ")";
+    samples.reset();
+  } else if (conversion > 0 && converting > VoiceMixer::kMaxConversionBytes) {
+    error = "its conversion for the audio device takes " + std::to_string(converting >> 20) + " MiB: expected at most " +
+            std::to_string(VoiceMixer::kMaxConversionBytes >> 20) + " MiB";
     samples.reset();
   } else if (conversion == 0) {
     samples->assign(wav, wav + length);
   } else {
-    samples->resize(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+    samples->resize(converting);
     std::memcpy(samples->data(), wav, length);
     cvt.buf = samples->data();
     cvt.len = static_cast<int>(length);

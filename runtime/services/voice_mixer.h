@@ -22,6 +22,14 @@ class VoiceMixer {
 
   static constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 
+  // The sounds the mixer takes, as their files give them before they are converted to the
+  // stream's format: their sample rates and channels, and the most bytes a conversion may use
+  // (it grows with the stream's rate over the sound's, so a sound at one sample a second would
+  // ask for tens of thousands of times its own size).
+  static constexpr uint32_t kMinRate = 8'000, kMaxRate = 192'000;
+  static constexpr uint16_t kMaxChannels = 8;
+  static constexpr size_t kMaxConversionBytes = size_t{256} << 20;
+
   VoiceMixer() = default;
 
   // Starts `samples` played `times` times in a row (kPlayForever: until clear); false when

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/core/art.h"
 #include "tests/runtime/no_hang.h"
@@ -58,6 +60,21 @@ std::string nested(int depth) {
   return manifest(symbols);
 }
 
+// Symbols L0 (without children) to L<levels>, each placing `children` of the one below it: L<k>
+// makes 1 + children + ... + children^k clips at once.
+std::string multiplying(int levels, int children) {
+  std::string symbols = R"({"Root":{},"L0":{})";
+  for (int level = 1; level <= levels; ++level) {
+    symbols += ",\"L" + std::to_string(level) + "\":{\"children\":[";
+    for (int i = 0; i < children; ++i) {
+      symbols += std::string(i ? "," : "") + R"({"name":"c)" + std::to_string(i) + R"(","symbol":"L)" +
+                 std::to_string(level - 1) + "\"}";
+    }
+    symbols += "]}";
+  }
+  return manifest(symbols + "}");
+}
+
 struct BadArt {
   const char* what;
   std::string text;
@@ -86,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"include above the art", manifest(R"({"Root":{}})", R"("include":["rooms/../../game.json"],)"),
                "at /include/0: expected a file name inside the art directory"},
         BadArt{"nested too deep", nested(300), "nests clips more than 256 deep"},
+        BadArt{"nine symbols of ten children each", multiplying(8, 10),
+               "symbol 'L6' makes 1111111 clips at once (itself and, on its fullest frame, all it places): expected "
+               "at most 250000"},
+        BadArt{"an empty child name", manifest(R"({"Root":{"children":[{"name":"","symbol":"Root"}]}})"),
+               "at /symbols/Root/children/0/name: expected an instance name, found an empty one"},
         BadArt{"no stage", R"({"root":"Root","symbols":{"Root":{}}})", "at /stage: a value is required"},
         BadArt{"unknown symbol", manifest(R"({"Root":{"children":[{"name":"m1","symbol":"Nope"}]}})"),
                "unknown symbol 'Nope'"},
@@ -137,6 +159,81 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"a huge outline", manifest(R"({"Root":{"outlineWidth":1000}})"), "at /symbols/Root/outlineWidth"},
         BadArt{"an unknown alignment", manifest(R"({"Root":{"children":[{"name":"t","text":"x","align":"right"}]}})"),
                "at /symbols/Root/children/0/align: expected \"left\" or \"center\""}));
+
+// `count` placements of `symbol` (or text fields, for an empty one) on `frames`, named from
+// `first` on: the children of a symbol.
+std::string placements(int count, const std::string& symbol, const std::string& frames = "", int first = 0) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    out += std::string(i ? "," : "") + R"({"name":"c)" + std::to_string(first + i) + "\"" +
+           (symbol.empty() ? R"(,"text":"")" : R"(,"symbol":")" + symbol + "\"") +
+           (frames.empty() ? "" : R"(,"frames":)" + frames) + "}";
+  }
+  return out;
+}
+
+// The art's limits at their edge: a symbol's clips counted at once (children of frames apart do
+// not add up, every text field is a clip), and the whole art's symbols and placements.
+struct Bound {
+  const char* what;
+  std::string text;
+  ArtLimits limits;
+  const char* expect;  // a fragment of the error; empty: the art loads
+};
+
+void PrintTo(const Bound& c, std::ostream* out) { *out << c.what; }
+
+class ArtLoaderBounds : public ::testing::TestWithParam<Bound> {};
+
+TEST_P(ArtLoaderBounds, HoldAtTheirEdge) {
+  const Bound& c = GetParam();
+  const ArtLoad load = loadArtFromText(c.text, "bounds.json", {}, c.limits);
+  if (*c.expect == '\0') {
+    EXPECT_TRUE(load.art) << c.what << ": " << load.error;
+    return;
+  }
+  ASSERT_FALSE(load.art) << c.what;
+  EXPECT_EQ(load.error.rfind("bounds.json: ", 0), 0u) << load.error;
+  EXPECT_NE(load.error.find(c.expect), std::string::npos) << c.what << ": " << load.error;
+}
+
+// Root places three of B, which places two text fields: Root makes 10 clips, the art holds two
+// symbols and five placements.
+const std::string kTen = manifest(R"({"Root":{"children":[)" + placements(3, "B") + R"(]},"B":{"children":[)" +
+                                  placements(2, "") + "]}}");
+// Root, of `frames` frames, places three of B on each of two spans: 10 clips at once where the
+// spans do not meet, 19 where they do.
+std::string twoSpans(int frames, const std::string& first, const std::string& second) {
+  return manifest(R"({"Root":{"frames":)" + std::to_string(frames) + R"(,"children":[)" + placements(3, "B", first) + "," +
+                  placements(3, "B", second, 3) + R"(]},"B":{"children":[)" + placements(2, "") + "]}}");
+}
+// Root makes `clips` clips at once with the game's limits: 249 of Mid (1,000 clips each) and
+// text fields.
+std::string gameSized(int clips) {
+  return manifest(R"({"Root":{"children":[)" + placements(249, "Mid") + "," + placements(clips - 249'001, "", "", 249) +
+                  R"(]},"Mid":{"children":[)" + placements(999, "") + "]}}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtLoaderBounds,
+    ::testing::Values(
+        Bound{"a symbol at its clip limit", kTen, {.symbolClips = 10}, ""},
+        Bound{"a symbol one clip over it", kTen, {.symbolClips = 9},
+              "symbol 'Root' makes 10 clips at once (itself and, on its fullest frame, all it places): expected at most 9"},
+        Bound{"children on frames apart", twoSpans(2, "1", "2"), {.symbolClips = 10}, ""},
+        Bound{"children whose spans meet on one frame", twoSpans(3, "[1,2]", "[2,3]"), {.symbolClips = 10},
+              "symbol 'Root' makes 19 clips at once"},
+        Bound{"children apart on a long timeline", twoSpans(20, "[1,11]", "[12,20]"), {.symbolClips = 10}, ""},
+        Bound{"children meeting on a long timeline", twoSpans(20, "[1,12]", "[12,20]"), {.symbolClips = 10},
+              "symbol 'Root' makes 19 clips at once"},
+        Bound{"text fields", manifest(R"({"Root":{"children":[)" + placements(10, "") + "]}}"), {.symbolClips = 10},
+              "symbol 'Root' makes 11 clips at once"},
+        Bound{"the game's clip limit", gameSized(250'000), {}, ""},
+        Bound{"one clip over the game's limit", gameSized(250'001), {}, "symbol 'Root' makes 250001 clips at once"},
+        Bound{"an art at its size limit", kTen, {.entries = 7}, ""},
+        Bound{"an art one entry over it", kTen, {.entries = 6},
+              "at /symbols/B/children: the art holds more than 6 symbols and child placements in all: expected smaller "
+              "art"}));
 
 TEST(ArtLoader, ReadsTheLooksTheArtGivesItsSymbolsAndTexts) {
   ArtLoad load = loadArtFromText(manifest(R"({
@@ -205,6 +302,106 @@ TEST(ArtLoader, IncludedFilesCountInTheManifestsOrder) {
   std::ofstream(dir / "b.json") << R"({"symbols":{"Bad":{"frames":1,"labels":{"x":2}}}})";
   load = loadArt(dir / "game.json");
   EXPECT_NE(load.error.find("b.json: at /symbols/Bad/labels/x"), std::string::npos) << load.error;
+}
+
+// The peak of the process's address space, in bytes: every thread started holds its stack in it
+// until it is joined.
+size_t peakAddressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmPeak:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+  }
+  ADD_FAILURE() << "no VmPeak in /proc/self/status";
+  return 0;
+}
+
+// Each included file is read by one thread at most: a list without files starts none.
+TEST(ArtLoader, ReadsIncludedFilesOnNoMoreThreadsThanFiles) {
+  const escape::testing::TempDir scratch("escape-art-readers");
+  std::ofstream(scratch / "a.json") << R"({"symbols":{"A":{}}})";
+  std::ofstream(scratch / "b.json") << R"({"symbols":{"B":{}}})";
+  for (const char* include : {"[]", R"(["a.json"])", R"(["a.json","b.json"])"}) {
+    const size_t before = peakAddressSpace();
+    const ArtLoad load = loadArtFromText(manifest(R"({"Root":{}})", std::string(R"("include":)") + include + ","),
+                                         "game.json", scratch.path());
+    EXPECT_TRUE(load.art) << include << ": " << load.error;
+    // A thread's stack is 8 MiB here: a gigabyte more is a hundred threads or more.
+    EXPECT_LT(peakAddressSpace() - before, size_t{1} << 30) << include;
+  }
+}
+
+// A manifest that names one file twice, under one name or two: the second is refused before it
+// is read, and the fault reported is still the first in the manifest's order.
+struct RepeatedInclude {
+  const char* what;
+  std::vector<std::string> include;
+  const char* expect;
+};
+
+void PrintTo(const RepeatedInclude& c, std::ostream* out) { *out << c.what; }
+
+class ArtLoaderIncludes : public ::testing::TestWithParam<RepeatedInclude> {};
+
+TEST_P(ArtLoaderIncludes, RefuseAFileIncludedTwiceBeforeReadingIt) {
+  const RepeatedInclude& c = GetParam();
+  const escape::testing::TempDir scratch("escape-art-repeats");
+  std::ofstream(scratch / "rooms.json") << R"({"symbols":{"Room":{}}})";
+  std::filesystem::create_symlink("rooms.json", scratch / "linked.json");
+  std::string names;
+  for (const std::string& name : c.include) names += (names.empty() ? "\"" : ",\"") + name + "\"";
+  const ArtLoad load =
+      loadArtFromText(manifest(R"({"Root":{}})", R"("include":[)" + names + "],"), "game.json", scratch.path());
+  ASSERT_FALSE(load.art) << c.what;
+  EXPECT_NE(load.error.find(c.expect), std::string::npos) << c.what << ": " << load.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtLoaderIncludes,
+    ::testing::Values(
+        RepeatedInclude{"one name twice", {"rooms.json", "rooms.json"},
+                        "game.json: at /include/1: 'rooms.json' is included already at /include/0: expected each file once"},
+        RepeatedInclude{"ten thousand times", std::vector<std::string>(10'000, "rooms.json"),
+                        "game.json: at /include/1: 'rooms.json' is included already at /include/0"},
+        RepeatedInclude{"a name beginning with ./", {"rooms.json", "./rooms.json"},
+                        "at /include/1: './rooms.json' is included already at /include/0"},
+        RepeatedInclude{"a link to it", {"linked.json", "rooms.json"},
+                        "at /include/1: 'rooms.json' is included already at /include/0"},
+        RepeatedInclude{"a missing file twice", {"gone.json", "gone.json"}, "at /include/0: cannot read"},
+        RepeatedInclude{"an earlier fault first", {"gone.json", "rooms.json", "rooms.json"},
+                        "at /include/0: cannot read"}));
+
+// The whole art's size counts the manifest and its included files together, read side by side,
+// yet the fault reported is the one reading them in turn meets: the file where the art fills up,
+// unless a file before it has a fault of its own first.
+TEST(ArtLoader, TheWholeArtsSizeCountsEveryFileInTheManifestsOrder) {
+  const escape::testing::TempDir scratch("escape-art-size");
+  // Each file holds a symbol with two text fields: three entries. With the manifest's Root, the
+  // art holds ten.
+  for (const char* name : {"a", "b", "c"}) {
+    std::ofstream(scratch / (std::string(name) + ".json"))
+        << R"({"symbols":{")" << name << R"(":{"children":[)" << placements(2, "") << "]}}}";
+  }
+  const std::string text = manifest(R"({"Root":{}})", R"("include":["a.json","b.json","c.json"],)");
+  auto load = [&](size_t entries) { return loadArtFromText(text, "game.json", scratch.path(), {.entries = entries}); };
+  for (int run = 0; run < 20; ++run) {  // the threads' timing differs from run to run
+    const ArtLoad whole = load(10);
+    EXPECT_TRUE(whole.art) << whole.error;
+    const ArtLoad over = load(9);
+    ASSERT_FALSE(over.art);
+    EXPECT_EQ(over.error, (scratch / "c.json").string() +
+                              ": at /symbols/c/children: the art holds more than 9 symbols and child placements in "
+                              "all: expected smaller art");
+    const ArtLoad early = load(5);
+    EXPECT_EQ(early.error.rfind((scratch / "b.json").string() + ": at /symbols/b/children: the art holds more than 5", 0),
+              0u)
+        << early.error;
+  }
+  std::ofstream(scratch / "b.json") << R"({"symbols":{"b":{"frames":1,"labels":{"x":2}}}})";
+  for (int run = 0; run < 20; ++run) {
+    const ArtLoad faulty = load(5);
+    EXPECT_NE(faulty.error.find("b.json: at /symbols/b/labels/x: label outside the timeline"), std::string::npos)
+        << faulty.error;
+  }
 }
 
 // An art directory in a scratch folder: game.json includes rooms.json, and a file outside.txt

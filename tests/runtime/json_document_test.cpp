@@ -12,10 +12,10 @@ namespace {
 TEST(JsonDocument, ReadsObjectsArraysAndScalars) {
   const Document doc(R"({"a": [1, -2, 3.5, 1e2, true, false, null], "b": {"c": "d"}, "": 0})");
   ASSERT_TRUE(doc.ok()) << doc.error();
-  const Value root = doc.root();
+  const Node root = doc.root();
   ASSERT_TRUE(root.isObject());
   EXPECT_EQ(root.size(), 3u);
-  const Value a = root.find("a");
+  const Node a = root.find("a");
   ASSERT_TRUE(a.isArray());
   ASSERT_EQ(a.size(), 7u);
   EXPECT_EQ(a[0].integer(), 1);

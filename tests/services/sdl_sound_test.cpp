@@ -3,15 +3,13 @@
 // silent when it has to, say so in one line, and report bad names and files once.
 #include "runtime/services/sdl_sound.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 
 #include "debug_capture.h"
 #include "runtime/services/sound_repeat.h"
+#include "tests/support/standard_error_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace rt {
@@ -158,34 +157,85 @@ TEST_F(SdlSoundTest, TheAudioDeviceIsOpenedAtTheFirstPlayNotAtTheStart) {
   EXPECT_TRUE(debug.lines().empty()) << firstLine();
 }
 
-// Writes what is written to standard error while it lives into a file, and gives it back.
-class StandardErrorCapture {
- public:
-  explicit StandardErrorCapture(const std::filesystem::path& file) : file_(file) {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int to = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(to, STDERR_FILENO);
-    close(to);
-  }
-  ~StandardErrorCapture() { restore(); }
-  std::string take() {
-    restore();
-    std::ifstream in(file_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+// A WAV file of PCM silence: `channels` channels of `bits` bits at `rate` samples a second, then
+// `data` bytes of sound, whose chunk claims `claimed` bytes (unless given, the data's own length).
+std::string wav(uint32_t channels, uint32_t rate, size_t data, std::optional<uint32_t> claimed = {}, uint32_t bits = 16) {
+  std::string out;
+  const auto number = [&out](uint32_t n, int bytes) {
+    for (int i = 0; i < bytes; ++i, n >>= 8) out += static_cast<char>(n & 0xFF);
+  };
+  out += "RIFF";
+  number(static_cast<uint32_t>(36 + data), 4);
+  out += "WAVEfmt ";
+  number(16, 4);
+  number(1, 2);  // PCM
+  number(channels, 2);
+  number(rate, 4);
+  number(rate * channels * bits / 8, 4);
+  number(channels * bits / 8, 2);
+  number(bits, 2);
+  out += "data";
+  number(claimed.value_or(static_cast<uint32_t>(data)), 4);
+  return out + std::string(data, '\0');
+}
 
- private:
-  void restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-  std::filesystem::path file_;
-  int saved_ = -1;
+// Sounds that are not what the mixer takes, or not whole, made by the test: each is refused in one
+// line that names its file and says what is wrong, before anything larger than the file is made;
+// those at the edges of what the mixer takes play.
+struct HostileSound {
+  const char* what;
+  std::function<std::string()> bytes;
+  const char* expect;  // a fragment of the line; empty: the sound plays
 };
+
+void PrintTo(const HostileSound& c, std::ostream* out) { *out << c.what; }
+
+class HostileSounds : public SdlSoundTest, public ::testing::WithParamInterface<HostileSound> {};
+
+TEST_P(HostileSounds, AreRefusedInOneLineBeforeTheyAreConverted) {
+  const HostileSound& c = GetParam();
+  std::ofstream(art.dir / "hostile.wav", std::ios::binary) << c.bytes();
+  art.sounds["Hostile"] = "hostile.wav";
+  auto sound = open("dummy");
+  sound->play("Hostile", kPlayForever);
+  ASSERT_FALSE(sound->silent()) << firstLine();
+  if (*c.expect == '\0') {
+    EXPECT_TRUE(sound->playing("Hostile")) << c.what;
+    EXPECT_TRUE(debug.lines().empty()) << c.what << ": " << firstLine();
+    return;
+  }
+  EXPECT_FALSE(sound->playing("Hostile")) << c.what;
+  ASSERT_EQ(debug.lines().size(), 1u) << c.what;
+  EXPECT_NE(firstLine().find("sound: library sound \"Hostile\": cannot load " + (art.dir / "hostile.wav").string() +
+                             ": " + c.expect),
+            std::string::npos)
+      << c.what << ": " << firstLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSounds,
+    ::testing::Values(
+        HostileSound{"one sample a second", [] { return wav(1, 1, 200); },
+                     "its sample rate is 1 Hz: expected 8000 to 192000"},
+        HostileSound{"just below the lowest rate", [] { return wav(1, 7999, 200); }, "its sample rate is 7999 Hz"},
+        HostileSound{"the lowest rate", [] { return wav(1, 8000, 200); }, ""},
+        HostileSound{"the highest rate", [] { return wav(2, 192000, 800); }, ""},
+        HostileSound{"just above it", [] { return wav(2, 192001, 800); }, "its sample rate is 192001 Hz"},
+        HostileSound{"no channels", [] { return wav(0, 16000, 200); }, "it has 0 channels: expected 1 to 8"},
+        HostileSound{"eight channels", [] { return wav(8, 16000, 320); }, ""},
+        HostileSound{"nine channels", [] { return wav(9, 16000, 360); }, "it has 9 channels: expected 1 to 8"},
+        HostileSound{"data claiming four gigabytes", [] { return wav(1, 16000, 200, 0xFFFFFFFF); },
+                     "it is cut short: its sound data claims 4294967295 bytes where 200 follow"},
+        HostileSound{"cut short in its format", [] { return wav(1, 16000, 200).substr(0, 30); },
+                     "it is cut short: the chunk at byte 12 claims 16 bytes where 10 follow"},
+        HostileSound{"no sound data", [] { return wav(1, 16000, 200).substr(0, 36); }, "it has no sound data"},
+        HostileSound{"sound data before its format", [] {
+                       const std::string w = wav(1, 16000, 2);  // the data chunk moved before the format
+                       return w.substr(0, 12) + w.substr(36) + w.substr(12, 24);
+                     },
+                     "it has no format before its sound data"},
+        HostileSound{"too long to convert", [] { return wav(1, 8000, size_t{16} << 20, {}, 8); },
+                     "its conversion for the audio device takes "}));
 
 TEST_F(SdlSoundTest, ALSAWithoutADeviceAddsNoLinesOfItsOwnToTheGamesOne) {
   // An empty ALSA configuration knows no device, on any machine.
@@ -195,7 +245,7 @@ TEST_F(SdlSoundTest, ALSAWithoutADeviceAddsNoLinesOfItsOwnToTheGamesOne) {
   setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
   std::string written;
   {
-    StandardErrorCapture capture(dir / "stderr.txt");
+    escape::testing::StandardErrorCapture capture(dir / "stderr.txt");
     auto sound = open("alsa");
     sound->play("Button", 1);
     sound->play("bgSound", kPlayForever);
