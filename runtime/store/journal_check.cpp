@@ -1,9 +1,12 @@
 #include "runtime/store/journal_check.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <tuple>
 
 #include "runtime/core/file_read.h"
 #include "runtime/core/printable.h"
@@ -82,9 +85,25 @@ class CheckCopy {
 
 std::string whyNot(const Attempt& attempt) { return attempt.words.empty() ? attempt.reason : attempt.words; }
 
+// The database and its journals as they stand: each one's inode, size and time of its last
+// change. A copy taken while they stay the same is a copy of one moment, not of another program's
+// write under way.
+using Stamp = std::array<std::tuple<ino_t, off_t, long, long>, 1 + kJournalSuffixes.size()>;
+
+Stamp stamp(const fs::path& database) {
+  Stamp out{};
+  for (size_t i = 0; i < out.size(); ++i) {
+    struct stat seen {};
+    if (::lstat(sideFile(database, i == 0 ? "" : kJournalSuffixes[i - 1]).c_str(), &seen) != 0) continue;
+    out[i] = {seen.st_ino, seen.st_size, seen.st_mtim.tv_sec, seen.st_mtim.tv_nsec};
+  }
+  return out;
+}
+
 }  // namespace
 
 JournalCheck checkJournals(const fs::path& database) {
+  const Stamp before = stamp(database);
   CheckCopy copy(database);
   std::string why;
   if (!copy.make(true, why)) return {Journals::unknown, why};
@@ -94,6 +113,9 @@ JournalCheck checkJournals(const fs::path& database) {
   if (!copy.make(false, why)) return {Journals::unknown, why};
   const Attempt alone = copy.check();
   if (alone.problem == Problem::unusable) return {Journals::unknown, whyNot(alone)};
+  // Files that changed meanwhile were copied in the middle of another program's write: they are
+  // judged again at the next save.
+  if (stamp(database) != before) return {Journals::unknown, "another program is using the file"};
   return {alone.problem == Problem::none ? Journals::foreign : Journals::damaged, withJournals.reason};
 }
 
