@@ -116,7 +116,8 @@ JournalCheck checkJournals(const fs::path& database) {
   // Files that changed meanwhile were copied in the middle of another program's write: they are
   // judged again at the next save.
   if (stamp(database) != before) return {Journals::unknown, "another program is using the file"};
-  return {alone.problem == Problem::none ? Journals::foreign : Journals::damaged, withJournals.reason};
+  if (alone.problem == Problem::none) return {Journals::foreign, withJournals.reason};
+  return {Journals::damaged, alone.reason};
 }
 
 }  // namespace rt::store

@@ -17,7 +17,9 @@ enum class Journals {
 
 struct JournalCheck {
   Journals journals;
-  std::string why;  // what the journals make of the database, or why it could not be seen
+  // What spoils the database: with its journals when they are foreign, without them when it is
+  // damaged; or why it could not be seen.
+  std::string why;
 };
 
 // Checks the journals beside the database. Nothing of the database's own files is written; the

@@ -35,8 +35,16 @@ bool setAsideSideFiles(const fs::path& file, const std::string& what, const std:
   if (aside.movedTo.empty()) return false;
   std::string names;
   for (const fs::path& moved : aside.moved) names += (names.empty() ? "" : ", ") + moved.string();
-  Debug::fault(Fault::Kind::Store, what + "; moved " + (aside.moved.size() == 1 ? "it" : "them") + " aside to " + names + " and " + then);
+  const char* them = aside.moved.size() == 1 ? "it" : "them";
+  Debug::fault(Fault::Kind::Store, what + "; moved " + them + " aside to " + names + " and " + then);
   return true;
+}
+
+constexpr const char* kDamagedAndStuck = "the file is damaged and cannot be moved aside";
+
+// The stores cannot be opened: what is in the way could not be moved aside.
+Opened stuck(std::string words, const std::string& why, const std::string& error) {
+  return {nullptr, std::move(words), why + "; moving it aside failed: " + error};
 }
 
 // Moves aside, before SQLite opens anything, what the stores cannot use as it was found: a file far
@@ -47,29 +55,26 @@ Opened setAsideWhatIsNotTheStores(const FoundFiles& found) {
   std::string error;
   if (!found.oversized.empty()) {
     if (setAsideDatabase(file, found.oversized, error)) return {};
-    return {nullptr, "the file is not the game's and cannot be moved aside", found.oversized + "; moving it aside failed: " + error};
+    return stuck("the file is not the game's and cannot be moved aside", found.oversized, error);
   }
-  const fs::path log = sideFile(file, kLogSuffix);
   if (found.logAlone) {
-    if (setAsideSideFiles(file, log.string() + " holds saved changes of a database that is not there", "started with empty stores", error)) {
-      return {};
-    }
-    return {nullptr, "a log without its database cannot be moved aside", log.string() + ": moving it aside failed: " + error};
+    const std::string what = sideFile(file, kLogSuffix).string() + " holds saved changes of a database that is not there";
+    if (setAsideSideFiles(file, what, "started with empty stores", error)) return {};
+    return stuck("a log without its database cannot be moved aside", what, error);
   }
   if (!found.journalsHold) return {};
   const JournalCheck check = checkJournals(file);
   switch (check.journals) {
     case Journals::belong:
       return {};
-    case Journals::foreign:
-      if (setAsideSideFiles(file, file.string() + ": its journals are not its own (replayed into it, " + check.why + ")",
-                            "kept its saved games", error)) {
-        return {};
-      }
-      return {nullptr, "the journals beside the file are not its own and cannot be moved aside", check.why + "; moving them aside failed: " + error};
+    case Journals::foreign: {
+      const std::string what = file.string() + ": its journals are not its own (replayed into it, " + check.why + ")";
+      if (setAsideSideFiles(file, what, "kept its saved games", error)) return {};
+      return stuck("the journals beside the file are not its own and cannot be moved aside", what, error);
+    }
     case Journals::damaged:
       if (setAsideDatabase(file, check.why, error)) return {};
-      return {nullptr, "the file is damaged and cannot be moved aside", "it cannot be read: " + check.why + "; moving it aside failed: " + error};
+      return stuck(kDamagedAndStuck, "it cannot be read: " + check.why, error);
     case Journals::unknown:
       break;
   }
@@ -89,9 +94,7 @@ Opened openForWriting(const fs::path& named) {
     const std::string why = attempt.reason;
     attempt = Attempt{};  // closes the file before it is moved
     std::string error;
-    if (!setAsideDatabase(file, why, error)) {
-      return {nullptr, "the file is damaged and cannot be moved aside", "it cannot be read: " + why + "; moving it aside failed: " + error};
-    }
+    if (!setAsideDatabase(file, why, error)) return stuck(kDamagedAndStuck, "it cannot be read: " + why, error);
     attempt = connect(file, Access::write);
   }
   if (attempt.problem != Problem::none) return {nullptr, attempt.words, attempt.reason};
