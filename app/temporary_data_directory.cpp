@@ -9,20 +9,18 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
-#include "runtime/store/local_store.h"
+#include "runtime/store/store_files.h"
 
 namespace escape::app {
 
 namespace {
 
-// What the stores make in a fresh data directory: the database, its journals and the lock.
-constexpr std::array kStoreFiles = {"", "-wal", "-shm", "-journal"};
-
 // The paths an interrupted run removes, written out before any signal can come: a signal's
 // handler may only make calls that are safe there (unlink and rmdir are), so it builds no path.
 struct Removal {
-  std::array<std::string, kStoreFiles.size() + 1> files;
+  std::vector<std::string> files;  // what the stores make in a fresh data directory
   std::string dir;
 };
 std::atomic<const Removal*> pending = nullptr;
@@ -75,9 +73,8 @@ bool TemporaryDataDirectory::make(std::string& error) {
   }
   path_ = pattern;
   static Removal removal;
-  const std::string database = (path_ / rt::StoreDatabase::kFileName).string();
-  for (size_t i = 0; i < kStoreFiles.size(); ++i) removal.files[i] = database + kStoreFiles[i];
-  removal.files.back() = (path_ / rt::StoreDatabase::kLockFileName).string();
+  removal.files.clear();
+  for (const std::string& name : rt::store::folderFileNames()) removal.files.push_back((path_ / name).string());
   removal.dir = path_.string();
   pending = &removal;
   handleInterruptions();

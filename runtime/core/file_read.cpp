@@ -15,24 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether `file` lies below `dir`; both are real paths.
-bool below(const fs::path& dir, const fs::path& file) {
-  auto f = file.begin();
-  for (const fs::path& part : dir) {
-    if (f == file.end() || *f != part) return false;
-    ++f;
-  }
-  return f != file.end();
-}
-
-std::string notRegular(mode_t mode) {
-  const char* kind = S_ISDIR(mode)                    ? "a directory"
-                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                     : S_ISFIFO(mode)                 ? "a pipe"
-                     : S_ISSOCK(mode)                 ? "a socket"
-                                                      : "something else";
-  return std::string("it is ") + kind + ", not a regular file";
-}
+std::string notRegular(mode_t mode) { return "it is " + fileKind(mode) + ", not a regular file"; }
 
 std::string tooLarge(size_t limit) {
   constexpr size_t kMiB = size_t{1} << 20;
@@ -69,6 +52,24 @@ FileRead readOpen(int fd, size_t expected, size_t limit) {
 
 }  // namespace
 
+std::string fileKind(unsigned mode) {
+  return S_ISDIR(mode)                    ? "a directory"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+         : S_ISFIFO(mode)                 ? "a pipe"
+         : S_ISSOCK(mode)                 ? "a socket"
+         : S_ISLNK(mode)                  ? "a symbolic link"
+                                          : "something else";
+}
+
+bool liesBelow(const fs::path& dir, const fs::path& file) {
+  auto f = file.begin();
+  for (const fs::path& part : dir) {
+    if (f == file.end() || *f != part) return false;
+    ++f;
+  }
+  return f != file.end();
+}
+
 std::string openFailure(int error) {
   switch (error) {
     case ENOENT:
@@ -99,7 +100,7 @@ FileRead readRegularFile(const fs::path& path, size_t limit, const std::optional
       out.error = "its directory " + printable(inside->string()) + " cannot be read: " + openFailure(ec.value());
       return out;
     }
-    if (!below(dir, real)) {
+    if (!liesBelow(dir, real)) {
       out.error = "it leads outside " + printable(dir.string()) + ", to " + printable(real.string());
       return out;
     }

@@ -22,4 +22,11 @@ FileRead readRegularFile(const std::filesystem::path& path, size_t limit,
 // Why a file cannot be opened, for an errno value ("no such file", "permission denied", ...).
 std::string openFailure(int error);
 
+// What a file that is not a regular file is, by its mode: "a directory", "a pipe", "a symbolic
+// link", ...
+std::string fileKind(unsigned mode);
+
+// Whether `file` lies below the directory `dir`; both are real paths (links followed).
+bool liesBelow(const std::filesystem::path& dir, const std::filesystem::path& file);
+
 }  // namespace rt

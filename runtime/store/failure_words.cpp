@@ -16,8 +16,12 @@ namespace fs = std::filesystem;
 // Whether this process may write the path, as its effective and file-system identity sees it.
 bool mayWrite(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
+// A refusal to write: of the file, of the folder, or of the way into the folder.
 std::string readOnlyWords(const fs::path& file) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES) {
+    return "the folder may not be entered (its permissions or those of a folder above it)";
+  }
   const bool fileExists = faccessat(AT_FDCWD, file.c_str(), F_OK, AT_EACCESS) == 0;
   return mayWrite(folder) && fileExists && !mayWrite(file) ? "the file is read-only" : "the folder is read-only";
 }
@@ -43,11 +47,17 @@ std::string systemFailureWords(int error, const fs::path& file) {
       return readOnlyWords(file);
     case ENAMETOOLONG:
       return "the path is too long";
+    case ENOTDIR:
+      return "a part of the folder's path is a file";
     case EIO:
       return "the disk reported an error";
     default:
       return "the system refused it: " + printable(std::strerror(error));
   }
+}
+
+std::string notRegularWords(const std::string& name, const std::string& kind) {
+  return name + " is " + kind + ", not a regular file";
 }
 
 std::string failureWords(sqlite3* db, int rc, const fs::path& file) {

@@ -12,5 +12,7 @@ namespace rt::store {
 std::string failureWords(sqlite3* db, int rc, const std::filesystem::path& file);
 // For a failed system call on the file or its folder: `error` is its errno.
 std::string systemFailureWords(int error, const std::filesystem::path& file);
+// For a file of the stores that is something else: "stores.lock is a pipe, not a regular file".
+std::string notRegularWords(const std::string& name, const std::string& kind);
 
 }  // namespace rt::store

@@ -6,7 +6,9 @@
 // booleans, null, and lists or objects of any of these, nested. Writes stay in memory until
 // flush; a flush is one transaction, so a crash or a kill during it leaves the previous record
 // whole. A database that is not a readable store file is moved aside (kept, never deleted),
-// reported once with its path, and the stores start empty.
+// reported once with its path, and the stores start empty; journals beside it that are another
+// database's are moved aside the same way, and the stores keep its records. Only regular files
+// inside the database's folder are used.
 //
 // A file that is whole but cannot be written (a read-only folder or file, a full disk, another
 // program holding it, a path longer than SQLite takes) is read all the same, and every later
@@ -75,7 +77,7 @@ class StoreDatabase {
  public:
   // Opens (or creates) the database file. Never fails: a file that cannot be used is moved
   // aside and the stores start empty, or is read without being written, or the stores live in
-  // memory only when even that fails (reported once in the debug output).
+  // memory only when even that fails (`notSaving` says why).
   explicit StoreDatabase(const std::filesystem::path& file);
   // Writes what earlier writes failed to write, if it can.
   ~StoreDatabase();
@@ -87,8 +89,8 @@ class StoreDatabase {
   const std::filesystem::path& file() const { return file_; }
 
   // Why the stores cannot be saved at the moment, in plain words that fit after "because" ("the
-  // disk is full"); empty while they can. Not reported by the database itself when the file can
-  // still be read: whoever shows the player a line chooses where it goes.
+  // disk is full"); empty while they can. Not reported by the database itself: whoever shows the
+  // player a line chooses where it goes.
   const std::string& notSaving() const;
 
   // Where the game keeps its database: the directory given by --data-dir or ESCAPE_DATA_DIR,

@@ -1,22 +1,16 @@
 #include "runtime/store/set_aside.h"
 
-#include <array>
 #include <ctime>
 #include <system_error>
+
+#include "runtime/store/store_files.h"
 
 namespace rt::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The journal files that belong to a database: they must travel with it, or a fresh database
-// under the old name would pick up the old one's journal.
-constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-journal", "-shm"};
 constexpr int kMaxNameTries = 1000;
-
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-  return fs::path(file.string() + suffix);
-}
 
 bool taken(const fs::path& candidate) {
   std::error_code ec;
@@ -39,7 +33,7 @@ fs::path freeName(const fs::path& file) {
   for (int n = 1; n <= kMaxNameTries; ++n) {
     const fs::path candidate = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
     bool free = !taken(candidate);
-    for (const char* suffix : kCompanionSuffixes) free = free && !taken(withSuffix(candidate, suffix));
+    for (std::string_view suffix : kSideFileSuffixes) free = free && !taken(sideFile(candidate, suffix));
     if (free) return candidate;
   }
   return {};
@@ -47,19 +41,36 @@ fs::path freeName(const fs::path& file) {
 
 }  // namespace
 
-SetAside setAside(const fs::path& file) {
+SetAside setAside(const fs::path& file, Moving moving) {
+  SetAside aside;
   const fs::path target = freeName(file);
-  if (target.empty()) return {{}, "no free name next to it"};
-  std::error_code ec;
-  for (const char* suffix : kCompanionSuffixes) {
-    const fs::path companion = withSuffix(file, suffix);
-    if (!taken(companion)) continue;
-    fs::rename(companion, withSuffix(target, suffix), ec);
-    if (ec) return {{}, "renaming " + companion.string() + ": " + ec.message()};
+  if (target.empty()) {
+    aside.error = "no free name next to it";
+    return aside;
   }
-  fs::rename(file, target, ec);
-  if (ec) return {{}, "renaming it: " + ec.message()};
-  return {target, {}};
+  std::error_code ec;
+  // The side files go with the database, or a fresh database under the old name would pick up
+  // the old one's journal.
+  for (std::string_view suffix : kSideFileSuffixes) {
+    const fs::path side = sideFile(file, suffix);
+    if (!taken(side)) continue;
+    fs::rename(side, sideFile(target, suffix), ec);
+    if (ec) {
+      aside.error = "renaming " + side.string() + ": " + ec.message();
+      return aside;
+    }
+    aside.moved.push_back(sideFile(target, suffix));
+  }
+  if (moving == Moving::everything && taken(file)) {
+    fs::rename(file, target, ec);
+    if (ec) {
+      aside.error = "renaming it: " + ec.message();
+      return aside;
+    }
+    aside.moved.push_back(target);
+  }
+  aside.movedTo = target;
+  return aside;
 }
 
 }  // namespace rt::store

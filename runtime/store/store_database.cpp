@@ -43,32 +43,35 @@ struct StoreDatabase::Impl {
     return true;
   }
 
-  // Opens the file at all: for writing, else for reading only. `first`: at the database's
-  // opening, when a file that cannot be read at all is reported.
-  void openAtAll(bool first) {
+  // Opens the file at all: for writing, else for reading only. Why nothing is saved is said by
+  // whoever shows the player a line (`notSaving`), once; the debug output keeps the detail.
+  void openAtAll() {
     if (openForWriting() || connection) return;
     connection = store::openForReading(file);
-    if (connection) {
-      Debug::trace("store", file.string() + " cannot be written (" + detail + "); it is read only");
-    } else if (first) {
-      Debug::fault(Fault::Kind::Store, file.string() + " cannot be used (" + detail + "); the stores live in memory only" +
-                 (mayWrite ? ", and every save tries the file again" : " and nothing is saved"));
-    }
+    Debug::trace("store", file.string() + " cannot be written (" + detail + "); " +
+                              (connection ? "it is read only"
+                                          : std::string("the stores live in memory only") +
+                                                (mayWrite ? ", and every save tries the file again" : " and nothing is saved")));
   }
 
   bool lockFolder() {
     int error = 0;
-    switch (lock.take(file.parent_path().empty() ? fs::path(".") : file.parent_path(), kLockFileName, error)) {
+    std::string kind;
+    const fs::path lockFile = (file.parent_path().empty() ? fs::path(".") : file.parent_path()) / kLockFileName;
+    switch (lock.take(lockFile.parent_path(), kLockFileName, error, kind)) {
       case store::DirectoryLock::State::held:
         return true;
       case store::DirectoryLock::State::heldByOther:
         mayWrite = false;
-        return cannotWrite(kOtherCopyWords, "another process holds " + (file.parent_path() / kLockFileName).string());
+        return cannotWrite(kOtherCopyWords, "another process holds " + lockFile.string());
+      case store::DirectoryLock::State::notAFile: {
+        std::string words = store::notRegularWords(kLockFileName, kind);
+        return cannotWrite(words, lockFile.string() + ": " + words);
+      }
       case store::DirectoryLock::State::unavailable:
         if (locksUnsupported(error)) return true;
         return cannotWrite(store::systemFailureWords(error, file),
-                           "the lock file " + (file.parent_path() / kLockFileName).string() + " cannot be made: " +
-                               std::generic_category().message(error));
+                           "the lock file " + lockFile.string() + " cannot be made: " + std::generic_category().message(error));
     }
     return false;
   }
@@ -120,7 +123,7 @@ struct StoreDatabase::Impl {
 };
 
 StoreDatabase::StoreDatabase(const fs::path& file) : impl_(std::make_unique<Impl>(file)), file_(file) {
-  impl_->openAtAll(true);
+  impl_->openAtAll();
   impl_->reported = impl_->notSaving;
 }
 
@@ -154,7 +157,7 @@ bool StoreDatabase::write(const LocalStore& store, const char* doing) {
 
 LocalStore::LocalStore(StoreDatabase& db, std::string name) : db_(db), name_(std::move(name)) {
   StoreDatabase::Impl& impl = *db_.impl_;
-  if (!impl.connection) impl.openAtAll(false);
+  if (!impl.connection) impl.openAtAll();
   if (!impl.connection) return;
   for (store::LoadedRow& row : impl.connection->load(name_)) put(row.key, std::move(row.text));
 }

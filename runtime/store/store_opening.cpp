@@ -1,269 +1,120 @@
 #include "runtime/store/store_opening.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
-
 #include "runtime/core/debug.h"
-#include "runtime/core/printable.h"
-#include "runtime/store/failure_words.h"
+#include "runtime/store/found_files.h"
+#include "runtime/store/journal_check.h"
 #include "runtime/store/set_aside.h"
+#include "runtime/store/store_connection.h"
+#include "runtime/store/store_files.h"
 
 namespace rt::store {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSchemaVersion = 1;  // also written by kCreateSchema
-// Another program writing the same file holds its lock only for one flush.
-constexpr int kBusyTimeoutMs = 2000;
-
-constexpr const char* kCreateSchema = R"sql(
-  BEGIN IMMEDIATE;
-  CREATE TABLE IF NOT EXISTS store_entries (
-    store TEXT NOT NULL,
-    position INTEGER NOT NULL,
-    key TEXT NOT NULL,
-    value TEXT NOT NULL,
-    PRIMARY KEY (store, position),
-    UNIQUE (store, key)
-  ) STRICT, WITHOUT ROWID;
-  PRAGMA user_version = 1;  -- kSchemaVersion
-  COMMIT;
-)sql";
-
-constexpr const char* kSelect = "SELECT key, value FROM store_entries WHERE store = ?1 ORDER BY position";
-constexpr const char* kDelete = "DELETE FROM store_entries WHERE store = ?1";
-constexpr const char* kInsert = "INSERT INTO store_entries (store, position, key, value) VALUES (?1, ?2, ?3, ?4)";
-
-enum class Access { write, read };
-
-// What kept a file from being opened: the file itself (it is then moved aside), or the place
-// around it (permissions, a full disk, another program); a file of the second kind is left alone.
-enum class Problem { none, unreadable, unusable };
-
-struct Attempt {
-  Connection db;
-  StoreFile::Statements statements;
-  Problem problem = Problem::none;
-  int rc = SQLITE_OK;
-  std::string words;   // plain words, for a problem of the place
-  std::string reason;  // as the database put it
-};
-
-Attempt failed(Problem problem, std::string reason, std::string words = {}, int rc = SQLITE_ERROR) {
-  Attempt attempt;
-  attempt.problem = problem;
-  attempt.rc = rc;
-  attempt.reason = std::move(reason);
-  attempt.words = std::move(words);
-  return attempt;
-}
-
-Attempt failedWith(sqlite3* db, int rc, const fs::path& file) {
-  const int primary = rc & 0xff;
-  const Problem problem = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Problem::unreadable : Problem::unusable;
-  return failed(problem, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), failureWords(db, rc, file), rc);
-}
-
-// A check's report as one line: its rows and the lines within them joined by "; ".
-std::string oneLine(std::string text) {
-  for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "; ");
-  return printable(text);
-}
-
-// The first column of the first row of a statement without parameters.
-int queryFirst(sqlite3* db, const char* sql, std::string& out) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  const Statement statement(raw);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_step(raw);
-  if (rc == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    out = text ? text : "";
-    return SQLITE_OK;
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int prepare(sqlite3* db, const char* sql, Statement& out) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-  out.reset(raw);
-  return rc;
-}
-
-int prepareAll(sqlite3* db, StoreFile::Statements& s) {
-  const std::pair<Statement*, const char*> all[] = {
-      {&s.select, kSelect},         {&s.remove, kDelete}, {&s.insert, kInsert},
-      {&s.begin, "BEGIN IMMEDIATE"}, {&s.commit, "COMMIT"}, {&s.rollback, "ROLLBACK"},
-  };
-  for (const auto& [statement, sql] : all) {
-    if (const int rc = prepare(db, sql, *statement); rc != SQLITE_OK) return rc;
-  }
-  return SQLITE_OK;
-}
-
-// Makes the schema in a new, empty file (when writing); a file that holds anything else is not
-// ours.
-Attempt ensureSchema(sqlite3* db, Access access, const fs::path& file) {
-  std::string version;
-  std::string objects;
-  int rc = queryFirst(db, "PRAGMA user_version", version);
-  if (rc == SQLITE_OK) rc = queryFirst(db, "SELECT count(*) FROM sqlite_schema", objects);
-  if (rc != SQLITE_OK) return failedWith(db, rc, file);
-  if (version == "0" && objects == "0") {
-    if (access == Access::read) return failed(Problem::unusable, "it holds no stores yet", "the file holds nothing yet");
-    rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      Attempt attempt = failedWith(db, rc, file);
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      return attempt;
-    }
-  } else if (version != std::to_string(kSchemaVersion)) {
-    return failed(Problem::unreadable, "it holds other data (schema version " + version + ", expected " +
-                                           std::to_string(kSchemaVersion) + ")");
-  }
-  return {};
-}
-
-// The connection's settings for a file that is outside input: its schema may run no functions
-// with side effects for us, and nothing may write to the schema behind SQLite's back.
-void configure(sqlite3* db) {
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-}
-
-// Checks an open connection's file and prepares the statements; when writing, makes the schema
-// of a new file and sets the journal.
-Attempt verify(Connection db, Access access, const fs::path& file) {
-  sqlite3* raw = db.get();
-  // The file is checked before anything is written to it: one that is not the stores' must be
-  // moved aside exactly as it was found.
-  std::string check;
-  int rc = queryFirst(raw, "PRAGMA quick_check", check);
-  if (rc != SQLITE_OK) return failedWith(raw, rc, file);
-  if (check != "ok") return failed(Problem::unreadable, "it is damaged: " + oneLine(check));
-  Attempt attempt = ensureSchema(raw, access, file);
-  if (attempt.problem != Problem::none) return attempt;
-  rc = prepareAll(raw, attempt.statements);
-  if ((rc & 0xff) == SQLITE_ERROR) {
-    return failed(Problem::unreadable, std::string("its tables are not those of the stores (") + sqlite3_errmsg(raw) + ")");
-  }
-  if (rc != SQLITE_OK) return failedWith(raw, rc, file);
-
-  if (access == Access::write) {
-    // Write-ahead log with a full sync on every commit: a kill or power loss during a flush keeps
-    // the previous record, and a finished flush survives both. Where the log is not supported
-    // SQLite stays on its rollback journal, which keeps the same guarantee.
-    std::string mode;
-    rc = queryFirst(raw, "PRAGMA journal_mode = WAL", mode);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failedWith(raw, rc, file);
-  }
-  attempt.db = std::move(db);
-  return attempt;
-}
-
-Attempt connect(const fs::path& file, Access access) {
-  sqlite3* raw = nullptr;
-  const int flags = access == Access::write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-  Connection db(raw);
-  if (rc != SQLITE_OK) return failedWith(raw, rc, file);
-  configure(raw);
-  // SQLite opens a file it may not write for reading only, without saying so.
-  if (access == Access::write && sqlite3_db_readonly(raw, "main") == 1) {
-    return failed(Problem::unusable, "the file is read-only", failureWords(raw, SQLITE_READONLY, file), SQLITE_READONLY);
-  }
-  return verify(std::move(db), access, file);
-}
-
-bool holdsBytes(const fs::path& file) {
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  return !ec && size > 0;
-}
-
-bool readWhole(const fs::path& file, std::string& bytes) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[1 << 16];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
-  }
-  close(fd);
-  return n == 0;
-}
-
-// The file read into memory and opened there, read-only: for a file that SQLite cannot open in
-// place (a folder where it may make no journal, a full disk, a path longer than SQLite takes).
-// Only when no saved change waits in a journal beside it, which the copy would miss.
-Attempt snapshot(const fs::path& file) {
-  if (holdsBytes(file.string() + "-wal") || holdsBytes(file.string() + "-journal")) {
-    return failed(Problem::unusable, "saved changes wait in its journal");
-  }
-  std::string bytes;
-  if (!readWhole(file, bytes)) return failed(Problem::unusable, "it cannot be read");
-  if (bytes.empty()) return failed(Problem::unusable, "it is empty");
-
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-  Connection db(raw);
-  if (rc != SQLITE_OK) return failedWith(raw, rc, file);
-  configure(raw);
-  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-  if (!copy) return failed(Problem::unusable, "out of memory");
-  std::copy(bytes.begin(), bytes.end(), copy);
-  // A copy in memory has no write-ahead log: its header must say so, or SQLite looks for one.
-  constexpr size_t kWriteVersion = 18, kReadVersion = 19;
-  if (bytes.size() > kReadVersion && copy[kWriteVersion] == 2 && copy[kReadVersion] == 2) {
-    copy[kWriteVersion] = copy[kReadVersion] = 1;
-  }
-  rc = sqlite3_deserialize(raw, "main", copy, static_cast<sqlite3_int64>(bytes.size()), static_cast<sqlite3_int64>(bytes.size()),
-                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-  if (rc != SQLITE_OK) return failedWith(raw, rc, file);
-  return verify(std::move(db), Access::read, file);
-}
-
 std::unique_ptr<StoreFile> made(const fs::path& file, Attempt& attempt, bool writable) {
   return std::make_unique<StoreFile>(file, std::move(attempt.db), std::move(attempt.statements), writable);
 }
 
+// Moves a database that is not a store aside, with its side files, and says so in one line.
+// False, with `error`, when it cannot be moved.
+bool setAsideDatabase(const fs::path& file, const std::string& why, std::string& error) {
+  const SetAside aside = setAside(file);
+  error = aside.error;
+  if (aside.movedTo.empty()) return false;
+  Debug::fault(Fault::Kind::Store, file.string() + " cannot be read (" + why + "); moved it aside to " + aside.movedTo.string() +
+                                       " and started with empty stores");
+  return true;
+}
+
+// Moves the database's side files aside and says so in one line: `what` was wrong with them, and
+// `then` what the stores go on with. False, with `error`, when they cannot be moved.
+bool setAsideSideFiles(const fs::path& file, const std::string& what, const std::string& then, std::string& error) {
+  const SetAside aside = setAside(file, Moving::sideFilesOnly);
+  error = aside.error;
+  if (aside.movedTo.empty()) return false;
+  std::string names;
+  for (const fs::path& moved : aside.moved) names += (names.empty() ? "" : ", ") + moved.string();
+  const char* them = aside.moved.size() == 1 ? "it" : "them";
+  Debug::fault(Fault::Kind::Store, what + "; moved " + them + " aside to " + names + " and " + then);
+  return true;
+}
+
+constexpr const char* kDamagedAndStuck = "the file is damaged and cannot be moved aside";
+
+// The stores cannot be opened: what is in the way could not be moved aside.
+Opened stuck(std::string words, const std::string& why, const std::string& error) {
+  return {nullptr, std::move(words), why + "; moving it aside failed: " + error};
+}
+
+// Moves aside, before SQLite opens anything, what the stores cannot use as it was found: a file far
+// too large, a log without its database, journals that are not the database's own. The files are
+// moved exactly as they were found. Empty, or why the file cannot be opened now.
+Opened setAsideWhatIsNotTheStores(const FoundFiles& found) {
+  const fs::path& file = found.database;
+  std::string error;
+  if (!found.oversized.empty()) {
+    if (setAsideDatabase(file, found.oversized, error)) return {};
+    return stuck("the file is not the game's and cannot be moved aside", found.oversized, error);
+  }
+  if (found.logAlone) {
+    const std::string what = sideFile(file, kLogSuffix).string() + " holds saved changes of a database that is not there";
+    if (setAsideSideFiles(file, what, "started with empty stores", error)) return {};
+    return stuck("a log without its database cannot be moved aside", what, error);
+  }
+  if (!found.journalsHold) return {};
+  const JournalCheck check = checkJournals(file);
+  switch (check.journals) {
+    case Journals::belong:
+      return {};
+    case Journals::foreign: {
+      const std::string what = file.string() + ": its journals are not its own (replayed into it, " + check.why + ")";
+      if (setAsideSideFiles(file, what, "kept its saved games", error)) return {};
+      return stuck("the journals beside the file are not its own and cannot be moved aside", what, error);
+    }
+    case Journals::damaged:
+      if (setAsideDatabase(file, check.why, error)) return {};
+      return stuck(kDamagedAndStuck, "it cannot be read: " + check.why, error);
+    case Journals::unknown:
+      break;
+  }
+  return {nullptr, "the saved changes beside the file cannot be checked: " + check.why, check.why};
+}
+
 }  // namespace
 
-Opened openForWriting(const fs::path& file) {
+Opened openForWriting(const fs::path& named) {
+  const FoundFiles found = lookAt(named);
+  if (!found.refused.empty()) return {nullptr, found.refused, found.refused};
+  const fs::path& file = found.database;
+  if (Opened notOpened = setAsideWhatIsNotTheStores(found); !notOpened.words.empty()) return notOpened;
+
   Attempt attempt = connect(file, Access::write);
   if (attempt.problem == Problem::unreadable) {
     const std::string why = attempt.reason;
     attempt = Attempt{};  // closes the file before it is moved
-    const SetAside aside = setAside(file);
-    if (aside.movedTo.empty()) {
-      return {nullptr, "the file is damaged and cannot be moved aside",
-              "it cannot be read: " + why + "; moving it aside failed: " + aside.error};
-    }
-    Debug::fault(Fault::Kind::Store, file.string() + " cannot be read (" + why + "); moved it aside to " + aside.movedTo.string() +
-               " and started with empty stores");
+    std::string error;
+    if (!setAsideDatabase(file, why, error)) return stuck(kDamagedAndStuck, "it cannot be read: " + why, error);
     attempt = connect(file, Access::write);
   }
   if (attempt.problem != Problem::none) return {nullptr, attempt.words, attempt.reason};
   return {made(file, attempt, true), {}, {}};
 }
 
-std::unique_ptr<StoreFile> openForReading(const fs::path& file) {
-  Attempt attempt = connect(file, Access::read);
-  if (attempt.problem == Problem::none) return made(file, attempt, false);
-  // A file another program holds locked may be in the middle of a write: no copy of it is taken.
-  const int primary = attempt.rc & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return nullptr;
-  attempt = snapshot(file);
-  return attempt.problem == Problem::none ? made(file, attempt, false) : nullptr;
+std::unique_ptr<StoreFile> openForReading(const fs::path& named) {
+  const FoundFiles found = lookAt(named);
+  if (found.databaseRefused || !found.oversized.empty()) return nullptr;
+  // A side file that is something else (a pipe) would stop SQLite's look at the journals: the
+  // copy in memory reads none of them.
+  if (found.refused.empty()) {
+    Attempt attempt = connect(found.database, Access::read);
+    if (attempt.problem == Problem::none) return made(found.database, attempt, false);
+    // A file another program holds locked may be in the middle of a write: no copy of it is taken.
+    const int primary = attempt.rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return nullptr;
+  }
+  Attempt attempt = connectToCopyInMemory(found.database);
+  return attempt.problem == Problem::none ? made(found.database, attempt, false) : nullptr;
 }
 
 }  // namespace rt::store

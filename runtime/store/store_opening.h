@@ -15,10 +15,11 @@ struct Opened {
   std::string detail;               // why not, as the system or the database put it
 };
 
-// Opens the file, in a folder that exists, for writing: makes the schema in a new file, and moves
-// a file that is not a readable store file aside (reported in the debug output), starting a
-// fresh one. A problem of the place (the folder, the disk, another program holding the file)
-// leaves the file as it is.
+// Opens the file, in a folder that exists and whose lock is held, for writing: makes the schema in
+// a new file, and moves a file that is not a readable store file aside (reported in the debug
+// output), starting a fresh one, or only the journals beside it when they are not its own. A
+// problem of the place (the folder, the disk, another program holding the file, something other
+// than a regular file in the way) leaves the files as they are.
 Opened openForWriting(const std::filesystem::path& file);
 
 // Opens the file for reading only, when it cannot be written: in place when SQLite can read it

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <functional>
 
 #include "tests/runtime/no_hang.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace rt {
@@ -28,6 +28,7 @@ class Scratch {
     std::ofstream(dir_ / "art" / "sub" / "deep.json") << "deeper";
     std::ofstream(dir_ / "outside.txt") << "root:x:0:0";
   }
+  fs::path root() const { return dir_.path(); }
   fs::path art() const { return dir_ / "art"; }
   fs::path outside() const { return dir_ / "outside.txt"; }
 
@@ -116,15 +117,21 @@ TEST(ReadRegularFileAnywhere, TakesAnyRegularFileButStillNoDeviceAndNoMoreThanTh
   EXPECT_EQ(readRegularFile(scratch.art(), 10).error, "it is a directory, not a regular file");
 }
 
+// Read as an ordinary user, as root may read anything.
 TEST(ReadRegularFileAnywhere, AFileThatMayNotBeReadSaysSo) {
-  // Tests run as root, who may read anything: the message is checked from the error itself too.
   EXPECT_EQ(openFailure(EACCES), "permission denied");
   EXPECT_EQ(openFailure(ENOENT), "no such file");
-  if (geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
   const Scratch scratch;
+  fs::permissions(scratch.root(), fs::perms(0755));  // the ordinary user must reach the art inside
   const fs::path locked = scratch.art() / "plain.json";
   fs::permissions(locked, fs::perms::none);
+  const escape::testing::AsOrdinaryUser user;
+  if (!escape::testing::mayEnter(scratch.art())) {
+    GTEST_SKIP() << "the ordinary user cannot reach " << scratch.art() << ": a folder above it is closed to others";
+  }
   EXPECT_EQ(readRegularFile(locked, 100, scratch.art()).error, "permission denied");
+  EXPECT_EQ(readRegularFile(scratch.art() / "sub" / "deep.json", 100, scratch.art()).text, "deeper")
+      << "the file beside it cannot be read either: the refusal is not the locked file's own";
 }
 
 }  // namespace

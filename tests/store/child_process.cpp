@@ -1,10 +1,14 @@
 #include "tests/store/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 extern char** environ;
 
@@ -59,6 +63,24 @@ std::string ChildProcess::readAll() {
   return out;
 }
 
+std::optional<std::string> ChildProcess::readAllWithin(std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + limit;
+  std::string out;
+  char bytes[4096];
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    pollfd ready{output_, POLLIN, 0};
+    const int rc = poll(&ready, 1, static_cast<int>(left.count()));
+    if (rc < 0 && errno == EINTR) continue;
+    if (rc <= 0) return std::nullopt;
+    const ssize_t n = read(output_, bytes, sizeof bytes);
+    if (n <= 0) return out;
+    out.append(bytes, static_cast<size_t>(n));
+  }
+}
+
 int ChildProcess::finish() {
   close(input_);
   input_ = -1;
@@ -74,7 +96,9 @@ bool ChildProcess::kill() {
 
 int ChildProcess::wait() {
   int status = 0;
-  waitpid(pid_, &status, 0);
+  rusage usage{};
+  wait4(pid_, &status, 0, &usage);
+  peakResidentKiB_ = usage.ru_maxrss;
   pid_ = -1;
   return status;
 }

@@ -3,7 +3,9 @@
 // input and output are pipes to this object; its error output can go to a file.
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,15 +26,20 @@ class ChildProcess {
   bool receive(char expected);
   // Reads its output until it closes it.
   std::string readAll();
+  // The same, for at most `limit`: nothing when the program has not closed its output by then.
+  std::optional<std::string> readAllWithin(std::chrono::milliseconds limit);
   // Closes its input, which tells it to end, and waits for it: its exit status, or -1 when it
   // did not exit by itself.
   int finish();
   // Kills it and waits for it; false when it had already ended by itself.
   bool kill();
+  // The most memory the program held at once, in KiB, once it has been waited for.
+  long peakResidentKiB() const { return peakResidentKiB_; }
 
  private:
   int wait();
   pid_t pid_ = -1;
+  long peakResidentKiB_ = 0;
   int input_ = -1;
   int output_ = -1;
 };

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -87,24 +86,6 @@ size_t linesWith(const std::vector<std::string>& log, const std::vector<std::str
 }
 
 bool mayWrite(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
-bool mayEnter(const fs::path& folder) { return faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) == 0; }
-
-namespace {
-constexpr uid_t kNobody = 65534;
-}  // namespace
-
-AsOrdinaryUser::AsOrdinaryUser() {
-  if (geteuid() != 0) return;
-  setfsgid(kNobody);
-  setfsuid(kNobody);
-  switched_ = true;
-}
-
-AsOrdinaryUser::~AsOrdinaryUser() {
-  if (!switched_) return;
-  setfsuid(0);
-  setfsgid(0);
-}
 
 SmallDisk::SmallDisk(const fs::path& dir, size_t bytes) : dir_(dir) {
   const std::string options = "size=" + std::to_string(bytes);

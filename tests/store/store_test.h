@@ -10,6 +10,7 @@
 #include "runtime/store/local_store.h"
 #include "tests/services/debug_capture.h"
 #include "tests/store/level_one_record.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace store_test {
@@ -43,24 +44,10 @@ std::vector<fs::path> setAsideFiles(const fs::path& dir);
 // Lines of the log that contain every one of the fragments.
 size_t linesWith(const std::vector<std::string>& log, const std::vector<std::string>& fragments);
 
-// Whether this process may write the path, or go into the folder, as its file-system identity
-// sees it.
+// Whether this thread may write the path, as its file-system identity sees it.
 bool mayWrite(const fs::path& path);
-bool mayEnter(const fs::path& folder);
-
-// While it lives, this thread opens files as an ordinary user would: a process running as root
-// (which may write anything) takes the file-system identity of the user nobody; any other runs
-// as it is.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser();
-  ~AsOrdinaryUser();
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  bool switched_ = false;
-};
+using escape::testing::AsOrdinaryUser;
+using escape::testing::mayEnter;
 
 // A small disk of its own mounted on an empty directory while it lives (needs root).
 class SmallDisk {

@@ -1,6 +1,6 @@
 // A database file the stores cannot use never stops the game: an unreadable file is moved aside
 // (kept whole), reported once in one line, and replaced by a fresh one; a place where no file can be kept
-// leaves the stores working in memory; a value that cannot be decoded costs only its key.
+// leaves the stores working in memory, saying why; a value that cannot be decoded costs only its key.
 #include <functional>
 
 #include "tests/store/store_test.h"
@@ -121,12 +121,21 @@ TEST_F(StoreTest, AnUndecodableValueIsReportedAndOnlyItsKeyIsSkipped) {
   }
 }
 
-TEST_F(StoreTest, WhereNoFileCanBeKeptTheStoresWorkInMemoryAndSayItOnce) {
-  const std::vector<FileCase> places = {
-      {"directory path runs through a file", [](const fs::path& file) { writeBytes(file.parent_path().parent_path(), "x"); }},
-      {"file name taken by a directory", [](const fs::path& file) { fs::create_directories(file); }},
+// Said once, by whoever shows the player a line: the stores' own words say what is wrong, and the
+// debug output adds nothing.
+TEST_F(StoreTest, WhereNoFileCanBeKeptTheStoresWorkInMemoryAndSayWhyInTheirWords) {
+  struct Place {
+    std::string name;
+    std::function<void(const fs::path&)> make;
+    std::string words;
   };
-  for (const FileCase& c : places) {
+  const std::vector<Place> places = {
+      {"directory path runs through a file", [](const fs::path& file) { writeBytes(file.parent_path().parent_path(), "x"); },
+       "a part of the folder's path is a file"},
+      {"file name taken by a directory", [](const fs::path& file) { fs::create_directories(file); },
+       "stores.sqlite is a directory, not a regular file"},
+  };
+  for (const Place& c : places) {
     SCOPED_TRACE(c.name);
     const fs::path base = dir_ / c.name;
     fs::create_directories(base);
@@ -141,8 +150,8 @@ TEST_F(StoreTest, WhereNoFileCanBeKeptTheStoresWorkInMemoryAndSayItOnce) {
     EXPECT_FALSE(store.flush());
     store.clear();
     EXPECT_EQ(store.size(), 0u);
-    EXPECT_EQ(linesWith(log_, {file.string(), "memory only"}), 1u);
-    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_EQ(db.notSaving(), c.words);
+    EXPECT_TRUE(log_.empty()) << log_.front();
     EXPECT_FALSE(fs::is_regular_file(file));
   }
 }

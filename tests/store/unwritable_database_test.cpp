@@ -69,6 +69,20 @@ TEST_F(StoreTest, AReadOnlyFolderIsReadAndWrittenOnceItIsWritable) {
   });
 }
 
+// A folder the program may read and write but not go into: said so, not called read-only.
+TEST_F(StoreTest, AFolderThatMayNotBeEnteredIsSaidToBeSo) {
+  fs::permissions(dir_, fs::perms(0755));  // the ordinary user must reach the folder inside
+  const fs::path folder = dir_ / "saves";
+  saveGames(folder / rt::StoreDatabase::kFileName);
+  fs::permissions(folder, fs::perms(0666));
+  const AsOrdinaryUser user;
+  if (!mayEnter(dir_)) GTEST_SKIP() << "the ordinary user cannot reach " << dir_ << ": a folder above it is closed to others";
+  if (mayEnter(folder)) GTEST_SKIP() << "this process may go into a folder without permission";
+  rt::StoreDatabase db(folder / rt::StoreDatabase::kFileName);
+  EXPECT_EQ(db.notSaving(), "the folder may not be entered (its permissions or those of a folder above it)");
+  EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
 TEST_F(StoreTest, AReadOnlyFileIsReadAndWrittenOnceItIsWritable) {
   fs::permissions(dir_, fs::perms(0777));  // the ordinary user may make the file's journal beside it
   const fs::path file = dbFile();
@@ -130,7 +144,7 @@ TEST_F(StoreTest, AFileLockedAgainstReadingAtTheStartIsReadOnceItIsFree) {
   ASSERT_TRUE(other.start({STORE_HOLDER_HELPER, dbFile().string(), "exclusive"}) && other.receive('r'));
   rt::StoreDatabase db(dbFile());
   EXPECT_EQ(db.notSaving(), "another program is using the file");
-  EXPECT_EQ(linesWith(log_, {dbFile().string(), "memory only"}), 1u);
+  EXPECT_TRUE(log_.empty()) << "said twice: " << log_.front();
   EXPECT_EQ(other.finish(), 0);
 
   EXPECT_EQ(dumped(db.store("path1")), dumped(stampedRecord(1)));
