@@ -18,6 +18,9 @@ inline std::string hotspot(int i) { return numbered("m", i); }
 inline std::string stepClip(int i) { return hotspot(i) + "_1"; }
 // "m<i>_2": the room-state clip of hotspot i, drawn in the room view.
 inline std::string roomState(int i) { return hotspot(i) + "_2"; }
+// "doneMark": the mark a hotspot's room view shows once the hotspot is complete, where the art
+// gives it one (a spot whose room view has no room-state clip to show its last state).
+inline constexpr const char* kDoneMark = "doneMark";
 // "obj<item>_<piece>": a loose item; piece 0 for an item of a single piece.
 inline std::string looseItem(int item, int piece = 0) { return numbered("obj", item) + "_" + std::to_string(piece); }
 // The piece number of a loose item's name, the number after its last underscore; 0 when there is none.

@@ -73,6 +73,7 @@ class LevelEngine : public LevelRecord, public std::enable_shared_from_this<Leve
   // Arms hotspots first..last of a room picture from their completion flags, testing each.
   void ZOOM_CALL_FUN(int room, int first, int last);
   void ZOOM_CHECK_FUN(int room, int hotspot);  // the completion test of one hotspot
+  bool completionRowHolds(int room, int hotspot) const;
   void ZOOM_PRESS_FUN(rt::ClipRef hotspot);    // an armed hotspot's tap: opens its zoom view
   void BTN_VISIBLE_FUN();                      // the arrows of an open zoom view: Down only
   // Reopens the zoom view of GME_CLIP at a room entry (a continue saved with it open).

@@ -89,6 +89,9 @@ void LevelEngine::ZOOM_CALL_FUN(int room, int first, int last) {
     h.setValue("num", i);
     h.setValue("ind", h.childIndex());
     ZOOM_CHECK_FUN(room, i);
+    // Only the look: a locked spot (its completion flag set from the start) and a finished one
+    // are both shut; the mark shows on the one whose completion row holds.
+    if (rt::ClipRef mark = h.find(art::kDoneMark)) mark.setVisible(completionRowHolds(room, i));
     if (COMPLETE_ARR.get(room).get(i, 1) == 0) {
       h.setHandCursor(true);
       listen(h, "ZOOM_PRESS_FUN", [this](rt::ClipRef hot) { ZOOM_PRESS_FUN(hot); });
@@ -100,15 +103,20 @@ void LevelEngine::ZOOM_CALL_FUN(int room, int first, int last) {
 }
 
 void LevelEngine::ZOOM_CHECK_FUN(int room, int hotspotNumber) {
+  if (completionRowHolds(room, hotspotNumber)) COMPLETE_ARR[room][hotspotNumber] = 1;
+}
+
+// Every flag of the hotspot's completion row is 1 (an empty row never holds).
+bool LevelEngine::completionRowHolds(int room, int hotspotNumber) const {
   const RoomTable* r = tables_.room(room);
-  if (!r || hotspotNumber < 1 || hotspotNumber >= static_cast<int>(r->completion.size())) return;  // an empty row
+  if (!r || hotspotNumber < 1 || hotspotNumber >= static_cast<int>(r->completion.size())) return false;
   const std::vector<FlagRef>& row = r->completion[static_cast<size_t>(hotspotNumber)];
   size_t set = 0;
   for (const FlagRef& f : row) {
     const int value = f.kind == FlagRef::Take ? OBJECTTAKE_ARR.get(f.n).get(1) : HIT_ARR.get(f.n);
     if (value == 1) ++set;
   }
-  if (set != 0 && set == row.size()) COMPLETE_ARR[room][hotspotNumber] = 1;
+  return set != 0 && set == row.size();
 }
 
 void LevelEngine::ZOOM_PRESS_FUN(rt::ClipRef h) {

@@ -586,6 +586,8 @@ def zoom_hotspot(art, kit, name, where, spot, x, y, i, grid):
         hint = "(a clue)\n" + ";\n".join(conditions) if conditions else "(a clue)"
         _, _, _, chars = grid.state_text
         room_view.append(text("hint", wrapped(hint, chars), grid.state[0], grid.state[1], 0, 0, frames=1, size=size))
+        # Its done mark covers those words once the spot is complete: the engine shows it then.
+        room_view.append(place("doneMark", done_mark(art, tuple(grid.state[2:])), *grid.state, frames=1, visible=False))
     steps = timeline(art, name + "Steps", "zoom", labels, ZOOM, "%s, spot %d: %s" % (where, i, spot.title))
     children = room_view + [place("m%d_1" % i, steps, -x, -y, ROOM_W, ROOM_H, frames=2)]
     return art.symbol(name, frames=2, kind="hotspot", labels={"a1": 1, "a2": 2}, stops=[1, 2], children=children)

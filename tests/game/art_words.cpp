@@ -268,7 +268,11 @@ void LevelWordsTest::finishedAndLockedLooks() {
         if (!hasChildOn(hotspot(j, row.hotspot), "done", 1)) walk_->fault(where, "has no done mark under its item");
         continue;
       }
-      if (row.clip.clueView()) continue;  // its room view never changes: its words tell both states
+      if (row.clip.clueView()) {
+        // Its room view has no state clip: the engine shows its done mark once it is complete.
+        if (!hasChildOn(hotspot(j, row.hotspot), art::kDoneMark, 1)) walk_->fault(where, "has no done mark over its words");
+        continue;
+      }
       const rt::Symbol* state = roomState(j, row.hotspot);
       if (!state) continue;
       const int last = state->frames;

@@ -98,6 +98,22 @@ TEST_F(AutoExitTest, DownWithinTheDelayClosesTheZoomViewAndTheDelayThenOnlySetsI
   });
 }
 
+// Room 3 m1 (a clue view) is dark both while locked and once complete; only its done mark, over
+// its words, tells the two apart, and it shows only once the spot is complete.
+TEST_F(AutoExitTest, Room3M1ShowsItsDoneMarkOnlyOnceItIsComplete) {
+  const std::string mark = spot(3, 1) + "/doneMark";
+  enterRoom(3);
+  play({expectHand(spot(3, 1), 0), expectVisible(mark, 0)});
+  dropOnM10();
+  down();
+  expectM1Unlocked();
+  play(expectVisible(mark, 0));
+  level()->HIT_ARR[45] = 1;  // what solving the puzzle of room 5, m6 records
+  enterRoom(2);
+  enterRoom(3);
+  play({"expect level COMPLETE_ARR3[1] 1", expectHand(spot(3, 1), 0), expectVisible(mark, 1)});
+}
+
 // A puzzle of the test's own on the puzzle labels of room 1 m1 (behind an inner zoom) and room
 // 4 m5 (on the first label): it counts its entries and solves when told to.
 struct Entries {
