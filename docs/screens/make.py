@@ -105,6 +105,8 @@ SHOTS += level_shots(1, Cut(1, "tap {L}/Clip1/m5", include=False), Cut(1, "tap {
     ("locked", "a spot not open yet, framed with dashes, beside finished ones",
      Cut(1, "tap {L}/RightBtn", occurrence=3), ["frames 2"]),
     ("tool", "a tool's use, with its count of uses", Cut(1, "tap {L}/Clip1/m5"), ["frames 2"]),
+    ("clue_done", "room 3 near the end: its clue spot (the picture) finished, beside the other finished spots",
+     Cut(1, "tap {L}/LeftBtn", occurrence=29), ["frames 2"]),
 ])
 SHOTS += level_shots(2, Cut(2, "tap {L}/Clip1/m6", include=False), Cut(2, "tap {L}/Clip1/m2/m2_1/hitMc", False),
                      Cut(2, "tap {L}/InWind/in_1/clickmc", False), [
