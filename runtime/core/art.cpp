@@ -446,14 +446,14 @@ bool checkReferences(const ArtLibrary& lib, size_t clipLimit, std::string& error
       size_t clips = 1;
       if (!p.text) {
         const Symbol* child = lib.find(p.symbol);
-        const Visit& made = seen[child];
-        if (made.mark == 1) {
+        const Visit& inner = seen[child];
+        if (inner.mark == 1) {
           error = "symbol " + named(s.name) + " contains " + named(p.symbol) + ", which contains it again: expected no cycle";
           return false;
         }
-        if (made.mark == 0 && !visit(*child, depth + 1)) return false;
-        below = std::max(below, made.height);
-        clips = made.clips;
+        if (inner.mark == 0 && !visit(*child, depth + 1)) return false;
+        below = std::max(below, inner.height);
+        clips = inner.clips;
       }
       made.push_back(clips);
     }
