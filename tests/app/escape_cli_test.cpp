@@ -415,12 +415,15 @@ class DesktopProgram : public EscapeProgram {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   }
   // The shell words that start a run under the virtual X server, with more environment
-  // variables (NAME=VALUE words) for it.
-  static std::string onX(const std::string& environment = "") {
+  // variables (NAME=VALUE words) for it. The server's authority file lies in the test's folder:
+  // otherwise xvfb-run keeps it in a temporary folder of its own that it removes after the run,
+  // and a failure of that removal would stand in for the run's own end.
+  std::string onX(const std::string& environment = "") const {
     // SDL as a person's desktop has it: no driver or renderer forced by the tests' environment
     // (an empty value would count as a setting), and a sound device that plays into nothing.
     // Under the sanitizers, what the system's libraries keep is not reported as the game's.
-    return "xvfb-run -a -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "
+    return "xvfb-run -a -f '" + (dir / "Xauthority").string() +
+           "' -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "
            "-u SDL_FRAMEBUFFER_ACCELERATION SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" ESCAPE_X11_LEAKS
            ":print_suppressions=0 " + environment;
   }
